@@ -40,10 +40,11 @@ port_in_use() {
 }
 
 PORT="${VELMORA_TEST_PORT:-3050}"
+LAST_PORT=$((PORT + 100))
 while port_in_use "$PORT"; do
   PORT=$((PORT + 1))
-  if [ "$PORT" -gt 3150 ]; then
-    echo "$0: no free port between 3050 and 3150" >&2
+  if [ "$PORT" -gt "$LAST_PORT" ]; then
+    echo "$0: no free port between ${VELMORA_TEST_PORT:-3050} and $LAST_PORT" >&2
     exit 69
   fi
 done

@@ -100,6 +100,8 @@ template <class T> struct Released {
 
 // "host:folder", "host/port:folder": reached through a server. "C:\\..." is a
 // local drive.
+constexpr int kConnectTimeoutSeconds = 10;
+
 bool throughServer(const QString &path, Database::Engine engine)
 {
     return engine == Database::Engine::Any && path.indexOf(u':') > 1;
@@ -254,6 +256,10 @@ struct Database::Impl {
         IXpbBuilder *b = nullptr;
         try {
             b = dpb(&st, engine, creating);
+            // A server that does not answer the attach (frozen, say) is given
+            // up on after a while instead of holding the program.
+            if (throughServer(p, engine))
+                b->insertInt(&st, isc_dpb_connect_timeout, kConnectTimeoutSeconds);
             // Released on every path: a failed attempt (a connection test
             // with a wrong folder, say) would otherwise leak the dispatcher.
             Released<IProvider> prov{master()->getDispatcher()};

@@ -131,11 +131,18 @@ TEST_F(ServerWaitingTest, GivingUpASaveKeepsWhatWasTypedAndTheNextSaveOffersToCo
     EXPECT_EQ(region.field(QStringLiteral("REG_DESC")), QStringLiteral("Centro"));
     EXPECT_EQ(region.shown(QStringLiteral("REG_VALOR")), QStringLiteral("R$ 4,50"));
 
-    server->resume();
+    // Connecting again to the server that is still frozen gives up too.
     operatorSide.reconnect = true;
     messages.clear();
-    EXPECT_TRUE(region.save().saved) << messages.shown().value(0).text.toStdString();
+    EXPECT_FALSE(region.save().saved);
     EXPECT_EQ(operatorSide.offers, 1);
+    EXPECT_EQ(operatorSide.failedReconnects, 1);
+    EXPECT_EQ(region.field(QStringLiteral("REG_DESC")), QStringLiteral("Centro"));
+
+    server->resume();
+    messages.clear();
+    EXPECT_TRUE(region.save().saved) << messages.shown().value(0).text.toStdString();
+    EXPECT_EQ(operatorSide.offers, 2);
     EXPECT_EQ(regions(db), 1);
 }
 

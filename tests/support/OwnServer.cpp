@@ -3,12 +3,14 @@
 #include <QProcessEnvironment>
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 
 OwnServer::OwnServer(int port)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Away from the ports the shared test servers take first.
-    env.insert(QStringLiteral("VELMORA_TEST_PORT"), QString::number(port ? port : 3120));
+    // Away from the ports the shared test servers take first, and apart for
+    // each test process, so that tests starting at once seldom meet.
+    env.insert(QStringLiteral("VELMORA_TEST_PORT"), QString::number(port ? port : 3200 + int(::getpid() % 400)));
     m_script.setProcessEnvironment(env);
     m_script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The script keeps the server while the child reads its standard input.
