@@ -119,6 +119,14 @@ if ! port_in_use "$PORT"; then
   echo "$0: the Firebird server did not accept connections on port $PORT" >&2
   exit 70
 fi
+# Another script may have taken the same free port a moment earlier: then the
+# port answers, but not from this server.
+sleep 0.2
+if ! kill -0 "$SERVER_PID" 2>/dev/null; then
+  echo "$0: the Firebird server ended (port $PORT taken by another?)" >&2
+  cat "$RUN_ROOT/server.log" >&2 || true
+  exit 70
+fi
 
 export VELMORA_TEST_SERVER="localhost/$PORT"
 export VELMORA_TEST_SERVER_PID="$SERVER_PID"
