@@ -98,10 +98,10 @@ template <class T> struct Released {
     operator T *() const { return p; }
 };
 
-// "host:folder", "host/port:folder": reached through a server. "C:\\..." is a
-// local drive.
 constexpr int kConnectTimeoutSeconds = 10;
 
+// "host:folder", "host/port:folder": reached through a server. "C:\\..." is a
+// local drive.
 bool throughServer(const QString &path, Database::Engine engine)
 {
     return engine == Database::Engine::Any && path.indexOf(u':') > 1;
@@ -691,9 +691,15 @@ void Transaction::rollback()
         return;
     auto *t = static_cast<ITransaction *>(m_handle);
     m_handle = nullptr;
-    // A transaction of a lost connection has nobody to talk to.
+    // A transaction of a connection given up for lost: its socket is closed
+    // (the rollback fails at once, the server rolls back on its own), or, for
+    // a lost kind that left the socket working, it still rolls back.
     if (m_connection != m_db.d->connection) {
-        t->release();
+        CheckStatusWrapper st(master()->getStatus());
+        t->rollback(&st);
+        if (st.getState() & IStatus::STATE_ERRORS)
+            t->release();
+        st.dispose();
         return;
     }
     try {

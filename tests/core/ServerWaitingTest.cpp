@@ -204,4 +204,30 @@ TEST_F(ServerWaitingTest, AKilledServerOffersToConnectAgainAtEveryCallUntilItIsB
     EXPECT_EQ(operatorSide.failedReconnects, 1);
 }
 
+TEST_F(ServerWaitingTest, ARestartedServerIsConnectedAgainAtTheFirstFailureAndTheNextClickWorks)
+{
+    db.execute(QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
+    const int port = server->port();
+    server->kill();
+    server.reset();
+    server = std::make_unique<OwnServer>(port);
+    ASSERT_TRUE(server->started()) << server->failure().toStdString();
+    ASSERT_EQ(server->port(), port) << "the port was taken meanwhile";
+
+    operatorSide.reconnect = true;
+    // The call on the old connection fails; the loss is asked at once and
+    // the connection is made again while that call's transaction still lives.
+    try {
+        Transaction tx(db);
+        db.execute(tx, QStringLiteral("Update Regioes Set REG_Desc='Sul' Where REG_Codigo='000001'"));
+        ADD_FAILURE() << "the old connection answered";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.category(), DbError::Category::Connection) << e.message().toStdString();
+    }
+    EXPECT_EQ(operatorSide.offers, 1);
+    EXPECT_EQ(operatorSide.failedReconnects, 0);
+    EXPECT_EQ(db.execute(QStringLiteral("Update Regioes Set REG_Desc='Sul' Where REG_Codigo='000001'")), 1);
+    EXPECT_EQ(operatorSide.offers, 1);
+}
+
 } // namespace
