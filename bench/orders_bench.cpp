@@ -2,6 +2,8 @@
 // (1,000,000 orders, see TenYearShop.h): the time of each operation as the
 // order windows run it, and how much it grows.
 //   velmora-bench-orders [--tsv] [--orders N] [--small N] [--repeat R]
+// With VELMORA_BENCH_SERVER=host[/port] the shops are reached through that
+// Firebird server instead of the in-process engine.
 // The shops are generated on first use into the cache folder and reused;
 // what the benchmark writes into them is removed at the end. Each figure is
 // the median of R turns (default 60) after 5 warm-up turns.
@@ -53,7 +55,11 @@ class Shop {
 public:
     Shop(const QString &file, const TenYearShop::Size &size) : m_size(size)
     {
-        m_db.open(file, Database::Engine::Embedded);
+        const QString server = qEnvironmentVariable("VELMORA_BENCH_SERVER");
+        if (server.isEmpty())
+            m_db.open(file, Database::Engine::Embedded);
+        else
+            m_db.open(server + u':' + file);
         m_session.confLogin = m_session.confPermissao = m_session.confLog = QStringLiteral("N");
         m_maxOrder = m_db.select(QStringLiteral("Select MAX(PED_Codigo) From Pedidos")).value(0, 0).toString();
         m_maxMovement = m_db.select(QStringLiteral("Select MAX(MOV_CodInt) From MOV_ESTQ")).value(0, 0).toInt();

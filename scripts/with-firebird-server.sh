@@ -7,7 +7,9 @@
 # Installs the server package when missing, starts a server of its own
 # (nothing else is started) on a private copy of the security database that
 # holds the SYSDBA password the program uses, exports
-# VELMORA_TEST_SERVER=localhost/<port> for the tests, runs CMD, and stops the
+# VELMORA_TEST_SERVER=localhost/<port> and VELMORA_TEST_SERVER_PID (the
+# server's process id, for the tests that freeze or kill a server of their
+# own: they run this script themselves), runs CMD, and stops the
 # server it started by its process id, also when CMD fails. Exits with CMD's
 # status. The security database of the machine's own Firebird installation
 # is only read, never changed: a developer's Firebird server keeps its users
@@ -38,10 +40,11 @@ port_in_use() {
 }
 
 PORT="${VELMORA_TEST_PORT:-3050}"
+LAST_PORT=$((PORT + 100))
 while port_in_use "$PORT"; do
   PORT=$((PORT + 1))
-  if [ "$PORT" -gt 3150 ]; then
-    echo "$0: no free port between 3050 and 3150" >&2
+  if [ "$PORT" -gt "$LAST_PORT" ]; then
+    echo "$0: no free port between ${VELMORA_TEST_PORT:-3050} and $LAST_PORT" >&2
     exit 69
   fi
 done
@@ -116,8 +119,17 @@ if ! port_in_use "$PORT"; then
   echo "$0: the Firebird server did not accept connections on port $PORT" >&2
   exit 70
 fi
+# Another script may have taken the same free port a moment earlier: then the
+# port answers, but not from this server.
+sleep 0.2
+if ! kill -0 "$SERVER_PID" 2>/dev/null; then
+  echo "$0: the Firebird server ended (port $PORT taken by another?)" >&2
+  cat "$RUN_ROOT/server.log" >&2 || true
+  exit 70
+fi
 
 export VELMORA_TEST_SERVER="localhost/$PORT"
+export VELMORA_TEST_SERVER_PID="$SERVER_PID"
 status=0
 "$@" || status=$?
 exit "$status"

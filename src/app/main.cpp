@@ -8,6 +8,7 @@
 #include "core/StopSignals.h"
 #include "core/ui/GuardedApplication.h"
 #include "core/ui/QtMessageService.h"
+#include "core/ui/ServerWaitingDialog.h"
 #include "core/ui/TfAbertura.h"
 #include "core/ui/TfConfig_BancoDados.h"
 #include "core/ui/TfPrincipal.h"
@@ -59,6 +60,10 @@ int main(int argc, char **argv)
     app.setErrorDisplay([&messages](const QString &text) { messages.error(text); });
     Session session;
     Database db;
+    // A server that stops answering shows the waiting dialog; a lost
+    // connection offers to connect again.
+    QtServerWaiting serverWaiting(messages);
+    db.setServerWaiting(&serverWaiting);
     AppContext ctx{db, session, messages, clock};
 
     DataModuleConexao conexao(db, QDir::currentPath());

@@ -37,4 +37,19 @@ QString lostConnection(const QString &errorText)
                    errorText);
 }
 
+QString reconnectQuestion(const QString &errorText)
+{
+    return QStringLiteral("A Conexão com o Banco de Dados foi Perdida.\r"
+                          "Deseja Conectar Novamente ?\rErro:  ") +
+           errorText;
+}
+
+QString reconnectFailure(const QString &errorText)
+{
+    return compose(QStringLiteral("Não Consegui Conectar Novamente ao Banco de Dados as Possíveis causas podem ser:\r"
+                                  " 1 - verifique se o FireBird está Ativo\r"
+                                  " 2 - verifique se a Rede está Funcionando\r"),
+                   errorText);
+}
+
 } // namespace ConnectionMessages

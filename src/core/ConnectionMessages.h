@@ -20,5 +20,9 @@ QString startupFailure(const QString &errorText);
 // The connection went away while the program ran (the server stopped, the
 // network fell, the attachment was shut down).
 QString lostConnection(const QString &errorText);
+// The connection went away during a call: asks whether to connect again.
+QString reconnectQuestion(const QString &errorText);
+// Connecting again failed.
+QString reconnectFailure(const QString &errorText);
 
 } // namespace ConnectionMessages

@@ -2,11 +2,13 @@
 
 #include "core/DbError.h"
 #include "core/NamedParameters.h"
+#include "core/ServerWorker.h"
 #include "core/Win1252.h"
 
 #include <firebird/Interface.h>
 
 #include <cstring>
+#include <optional>
 
 using namespace Firebird;
 
@@ -96,6 +98,15 @@ template <class T> struct Released {
     operator T *() const { return p; }
 };
 
+constexpr int kConnectTimeoutSeconds = 10;
+
+// "host:folder", "host/port:folder": reached through a server. "C:\\..." is a
+// local drive.
+bool throughServer(const QString &path, Database::Engine engine)
+{
+    return engine == Database::Engine::Any && path.indexOf(u':') > 1;
+}
+
 QByteArray pathBytes(const QString &path)
 {
     // the file name goes to the engine in the connection's character set
@@ -113,8 +124,98 @@ struct Message {
 struct Database::Impl {
     IAttachment *att = nullptr;
     QString path;
+    Engine engine = Engine::Any;
 
-    ~Impl() { detach(); }
+    // Through a server only: the thread the calls run on and what the
+    // operator sees while they wait.
+    std::unique_ptr<ServerWorker> worker;
+    ServerWaiting *waiting = nullptr;
+    ServerWaitTimes waitTimes;
+    // Counts the attachments, so that a transaction of a lost one is known.
+    unsigned connection = 0;
+    bool lost = false;
+    QString lostText;
+    int liveTransactions = 0;
+    // Lost attachments that transactions still refer to; released with the last of them.
+    std::vector<IAttachment *> stale;
+
+    ~Impl()
+    {
+        detach();
+        releaseStale();
+    }
+
+    // Runs f on the server's worker (the caller waits, see ServerWorker), or
+    // here with the embedded engine.
+    template <class F> auto onWorker(F &&f) -> decltype(f())
+    {
+        using R = decltype(f());
+        if (!worker)
+            return f();
+        IAttachment *cancelled = att;
+        const PendingCall::Cancel cancel = [cancelled](bool abort) {
+            CheckStatusWrapper st(master()->getStatus());
+            cancelled->cancelOperation(&st, abort ? fb_cancel_abort : fb_cancel_raise);
+            st.dispose();
+        };
+        if constexpr (std::is_void_v<R>) {
+            worker->run(f, cancelled ? cancel : PendingCall::Cancel(), waiting, waitTimes);
+        } else {
+            std::optional<R> result;
+            worker->run([&] { result.emplace(f()); }, cancelled ? cancel : PendingCall::Cancel(), waiting,
+                        waitTimes);
+            return std::move(*result);
+        }
+    }
+
+    // onWorker, and a connection found lost is told to the operator once,
+    // with the offer to connect again (not when the operator gave the call
+    // up: the server did not answer).
+    template <class F> auto onServer(F &&f) -> decltype(f())
+    {
+        try {
+            return onWorker(std::forward<F>(f));
+        } catch (const DbError &e) {
+            if (e.category() == DbError::Category::Connection && worker && !lost) {
+                lost = true;
+                lostText = e.message();
+                if (!worker->lastGivenUp())
+                    offerReconnect();
+            }
+            throw;
+        }
+    }
+
+    // True when the operator chose to connect again and it worked.
+    bool offerReconnect()
+    {
+        if (!waiting || !waiting->offerReconnect(lostText))
+            return false;
+        if (att)
+            stale.push_back(att); // its transactions still hold it
+        att = nullptr;
+        try {
+            attach(path, engine, false);
+            return true;
+        } catch (const DbError &e) {
+            lost = true;
+            lostText = e.message();
+            waiting->reconnectFailed(e.message());
+            return false;
+        }
+    }
+
+    void releaseStale()
+    {
+        for (IAttachment *a : stale) {
+            CheckStatusWrapper st(master()->getStatus());
+            a->detach(&st); // the connection is gone: fails at once
+            if (st.getState() & IStatus::STATE_ERRORS)
+                a->release();
+            st.dispose();
+        }
+        stale.clear();
+    }
 
     void detach()
     {
@@ -122,11 +223,14 @@ struct Database::Impl {
             return;
         Status st;
         try {
-            att->detach(&st);
+            onWorker([&] { att->detach(&st); });
         } catch (const FbException &) {
+            att->release();
+        } catch (const DbError &) {
             att->release();
         }
         att = nullptr;
+        lost = false;
     }
 
     IXpbBuilder *dpb(ThrowStatusWrapper *st, Engine engine, bool creating)
@@ -152,6 +256,10 @@ struct Database::Impl {
         IXpbBuilder *b = nullptr;
         try {
             b = dpb(&st, engine, creating);
+            // A server that does not answer the attach (frozen, say) is given
+            // up on after a while instead of holding the program.
+            if (throughServer(p, engine))
+                b->insertInt(&st, isc_dpb_connect_timeout, kConnectTimeoutSeconds);
             // Released on every path: a failed attempt (a connection test
             // with a wrong folder, say) would otherwise leak the dispatcher.
             Released<IProvider> prov{master()->getDispatcher()};
@@ -162,6 +270,13 @@ struct Database::Impl {
                            : prov->attachDatabase(&st, file.constData(), len, buf);
             b->dispose();
             path = p;
+            this->engine = engine;
+            ++connection;
+            lost = false;
+            if (!throughServer(p, engine))
+                worker.reset();
+            else if (!worker)
+                worker = std::make_unique<ServerWorker>();
         } catch (const FbException &e) {
             if (b)
                 b->dispose();
@@ -171,6 +286,10 @@ struct Database::Impl {
 
     ITransaction *startTransaction(Transaction::Access access)
     {
+        // A lost connection is offered again at every later start, while no
+        // transaction of it is still open.
+        if (lost && !(liveTransactions == 0 && offerReconnect()))
+            throw DbError(DbError::Category::Connection, lostText);
         if (!att)
             throw DbError(DbError::Category::Connection, QStringLiteral("Banco de dados não conectado"));
         // Waits on a lock held by another workstation, but not for ever: the
@@ -181,13 +300,15 @@ struct Database::Impl {
         static const unsigned char readOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                                     isc_tpb_rec_version, isc_tpb_wait};
         const bool readOnly = access == Transaction::Access::ReadOnly;
-        Status st;
-        try {
-            return readOnly ? att->startTransaction(&st, sizeof readOnlyTpb, readOnlyTpb)
-                            : att->startTransaction(&st, sizeof tpb, tpb);
-        } catch (const FbException &e) {
-            rethrow(e);
-        }
+        return onServer([&] {
+            Status st;
+            try {
+                return readOnly ? att->startTransaction(&st, sizeof readOnlyTpb, readOnlyTpb)
+                                : att->startTransaction(&st, sizeof tpb, tpb);
+            } catch (const FbException &e) {
+                rethrow(e);
+            }
+        });
     }
 
     static void buildInput(ThrowStatusWrapper *st, IStatement *stmt, const NamedParameters &np,
@@ -196,7 +317,11 @@ struct Database::Impl {
     SqlValue readColumn(ThrowStatusWrapper *st, ITransaction *tra, IMessageMetadata *meta, unsigned i,
                         const unsigned char *buf);
 
-    ResultSet run(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected);
+    ResultSet run(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected)
+    {
+        return onServer([&] { return runHere(tra, sql, params, affected); });
+    }
+    ResultSet runHere(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected);
 };
 
 void Database::Impl::buildInput(ThrowStatusWrapper *st, IStatement *stmt, const NamedParameters &np,
@@ -399,7 +524,7 @@ SqlValue Database::Impl::readColumn(ThrowStatusWrapper *st, ITransaction *tra, I
     }
 }
 
-ResultSet Database::Impl::run(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected)
+ResultSet Database::Impl::runHere(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected)
 {
     const NamedParameters np = NamedParameters::parse(sql);
     const QByteArray text = Win1252::encode(np.sql);
@@ -480,6 +605,14 @@ void Database::close() { d->detach(); }
 bool Database::isOpen() const { return d->att != nullptr; }
 QString Database::path() const { return d->path; }
 
+void Database::setServerWaiting(ServerWaiting *waiting) { d->waiting = waiting; }
+
+void Database::setServerWaiting(ServerWaiting *waiting, const ServerWaitTimes &times)
+{
+    d->waiting = waiting;
+    d->waitTimes = times;
+}
+
 ResultSet Database::select(const QString &sql, const Params &params)
 {
     Transaction tx(*this);
@@ -492,6 +625,8 @@ ResultSet Database::select(Transaction &tx, const QString &sql, const Params &pa
 {
     if (!tx.isActive())
         throw DbError(DbError::Category::Usage, QStringLiteral("Transação não está ativa"));
+    if (tx.m_connection != d->connection)
+        throw DbError(DbError::Category::Connection, d->lostText);
     return d->run(static_cast<ITransaction *>(tx.handle()), sql, params, nullptr);
 }
 
@@ -507,12 +642,18 @@ qint64 Database::execute(Transaction &tx, const QString &sql, const Params &para
 {
     if (!tx.isActive())
         throw DbError(DbError::Category::Usage, QStringLiteral("Transação não está ativa"));
+    if (tx.m_connection != d->connection)
+        throw DbError(DbError::Category::Connection, d->lostText);
     qint64 n = 0;
     d->run(static_cast<ITransaction *>(tx.handle()), sql, params, &n);
     return n;
 }
 
-Transaction::Transaction(Database &db, Access access) : m_db(db), m_handle(db.d->startTransaction(access)) {}
+Transaction::Transaction(Database &db, Access access)
+    : m_db(db), m_handle(db.d->startTransaction(access)), m_connection(db.d->connection)
+{
+    ++m_db.d->liveTransactions;
+}
 
 Transaction::~Transaction()
 {
@@ -522,19 +663,26 @@ Transaction::~Transaction()
         } catch (...) {
         }
     }
+    if (--m_db.d->liveTransactions == 0)
+        m_db.d->releaseStale();
 }
 
 void Transaction::commit()
 {
     if (!m_handle)
         throw DbError(DbError::Category::Usage, QStringLiteral("Transação não está ativa"));
-    Status st;
-    try {
-        static_cast<ITransaction *>(m_handle)->commit(&st);
-        m_handle = nullptr;
-    } catch (const FbException &e) {
-        rethrow(e);
-    }
+    if (m_connection != m_db.d->connection)
+        throw DbError(DbError::Category::Connection, m_db.d->lostText);
+    auto *t = static_cast<ITransaction *>(m_handle);
+    m_db.d->onServer([t] {
+        Status st;
+        try {
+            t->commit(&st);
+        } catch (const FbException &e) {
+            rethrow(e);
+        }
+    });
+    m_handle = nullptr;
 }
 
 void Transaction::rollback()
@@ -543,11 +691,28 @@ void Transaction::rollback()
         return;
     auto *t = static_cast<ITransaction *>(m_handle);
     m_handle = nullptr;
-    Status st;
-    try {
+    // A transaction of a connection given up for lost: its socket is closed
+    // (the rollback fails at once, the server rolls back on its own), or, for
+    // a lost kind that left the socket working, it still rolls back.
+    if (m_connection != m_db.d->connection) {
+        CheckStatusWrapper st(master()->getStatus());
         t->rollback(&st);
-    } catch (const FbException &e) {
+        if (st.getState() & IStatus::STATE_ERRORS)
+            t->release();
+        st.dispose();
+        return;
+    }
+    try {
+        m_db.d->onServer([t] {
+            Status st;
+            try {
+                t->rollback(&st);
+            } catch (const FbException &e) {
+                rethrow(e);
+            }
+        });
+    } catch (const DbError &) {
         t->release();
-        rethrow(e);
+        throw;
     }
 }

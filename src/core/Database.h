@@ -9,6 +9,8 @@
 #include <vector>
 
 class Transaction;
+class ServerWaiting;
+struct ServerWaitTimes;
 
 // Values for the named parameters of one statement.
 class Params {
@@ -27,6 +29,11 @@ private:
 // character set WIN1252, dialect 3. A plain file path opens the file with the
 // embedded engine; "host:path" goes through the Firebird server at host.
 // Statements run without a Transaction commit on their own.
+//
+// Through a server, every call runs on a worker thread while the caller waits
+// (see ServerWorker): a server that stops answering shows the waiting hook,
+// and a lost connection offers to connect again. The embedded engine is
+// called directly.
 class Database {
 public:
     enum class Engine {
@@ -52,6 +59,11 @@ public:
     void close();
     bool isOpen() const;
     QString path() const;
+
+    // What the operator sees while a server call waits, and when the
+    // connection is lost; nullptr shows nothing (the caller just waits).
+    void setServerWaiting(ServerWaiting *waiting);
+    void setServerWaiting(ServerWaiting *waiting, const ServerWaitTimes &times);
 
     ResultSet select(const QString &sql, const Params &params = {});
     ResultSet select(Transaction &tx, const QString &sql, const Params &params = {});
@@ -86,6 +98,8 @@ public:
     void *handle() const { return m_handle; }
 
 private:
+    friend class Database;
     Database &m_db;
     void *m_handle = nullptr; // Firebird::ITransaction*
+    unsigned m_connection = 0; // which attachment of m_db started it
 };
