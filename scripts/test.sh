@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test (the server tests run
-# against a real Firebird server started, and stopped, by with-firebird-server.sh).
+# against a real Firebird server started, and stopped, by with-firebird-server.sh),
+# then makes the Debian package from the same build and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,3 +11,4 @@ if [ -x scripts/with-firebird-server.sh ]; then
 else
   ctest --test-dir build --output-on-failure -j"$(nproc)"
 fi
+scripts/check-package.sh

@@ -1,5 +1,6 @@
 #include "core/AppContext.h"
 #include "core/Clock.h"
+#include "core/CommandLineHelp.h"
 #include "core/ConfigBancoDadosLogic.h"
 #include "core/DataModuleConexao.h"
 #include "core/Database.h"
@@ -9,9 +10,11 @@
 #include "core/ui/GuardedApplication.h"
 #include "core/ui/QtMessageService.h"
 #include "core/ui/ServerWaitingDialog.h"
+#include "core/ui/QtPortuguese.h"
 #include "core/ui/TfAbertura.h"
 #include "core/ui/TfConfig_BancoDados.h"
 #include "core/ui/TfPrincipal.h"
+#include "db/LocalInstallation.h"
 #include "finance/ui/FinanceWindows.h"
 #include "orders/ui/OrderWindows.h"
 #include "orders/ui/TicketWindows.h"
@@ -28,6 +31,18 @@
 
 namespace {
 
+const QString kHelp = QStringLiteral(R"(uso: velmora [--user-folder]
+
+Abre o Velmora Delivery na pasta atual, que guarda o single ou o Config.INI,
+o vd.ini e, numa instalação local, o vd.fdb.
+
+  --user-folder   abre na pasta pessoal ~/Velmora (como o menu do sistema faz);
+                  na primeira vez ela é criada como uma instalação local com
+                  um Banco de Dados novo e vazio
+  --help          mostra esta ajuda e termina
+  --version       mostra a versão e termina
+)");
+
 bool haveDisplay()
 {
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -42,6 +57,13 @@ bool haveDisplay()
 
 int main(int argc, char **argv)
 {
+    // Only the program's own options are looked at; Qt takes its own (-platform...).
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (CommandLineHelp::answered(args, QStringLiteral("velmora"), kHelp))
+        return 0;
+    const bool userFolder = args.contains(QStringLiteral("--user-folder"));
     if (!haveDisplay()) {
         std::fputs("velmora: a graphical display is needed (set DISPLAY or WAYLAND_DISPLAY, "
                    "or QT_QPA_PLATFORM=offscreen).\n",
@@ -49,6 +71,7 @@ int main(int argc, char **argv)
         return 2;
     }
     GuardedApplication app(argc, argv);
+    installQtPortuguese(app);
     // A stop signal ends the program as "Saída" does, whatever window is open:
     // every event loop, the modal ones included, returns and main() unwinds,
     // closing the windows and detaching the connection.
@@ -66,6 +89,13 @@ int main(int argc, char **argv)
     db.setServerWaiting(&serverWaiting);
     AppContext ctx{db, session, messages, clock};
 
+    if (userFolder) {
+        const QString folder = LocalInstallation::userFolder();
+        if (!LocalInstallation::prepare(folder, messages) || !QDir::setCurrent(folder)) {
+            app.setErrorDisplay(nullptr);
+            return 1;
+        }
+    }
     DataModuleConexao conexao(db, QDir::currentPath());
     std::unique_ptr<TfPrincipal> principal;
     auto splash = std::make_unique<TfAbertura>();

@@ -52,4 +52,25 @@ QString reconnectFailure(const QString &errorText)
                    errorText);
 }
 
+QString oldStructure(const QString &errorText)
+{
+    return compose(QStringLiteral("O Banco de Dados foi feito por uma versão antiga do FireBird (2.x) e esta versão do"
+                                  " FireBird não o abre diretamente. Para trazê-lo:\r"
+                                  " 1 - No computador da instalação antiga, com o programa fechado, faça um backup com o"
+                                  " gbak de lá: gbak -b -user SYSDBA -password masterkey vd.fdb vd.fbk\r"
+                                  " 2 - Aqui, restaure esse backup com o gbak do FireBird 3: gbak -c -user SYSDBA vd.fbk"
+                                  " vd.fdb (ou, numa instalação nova, pelo menu Utilitários > Restaura Backup)\r"
+                                  " 3 - Abra o programa: o banco de dados é atualizado na primeira vez, como sempre.\r"
+                                  " Os comandos estão no README, em \"Moving from the old installation\".\r"),
+                   errorText);
+}
+
+QString alreadyOpen(const QString &folder)
+{
+    return QStringLiteral("O Programa Velmora Delivery já está aberto nesta pasta (%1).\r"
+                          "Use a janela que já está aberta; numa instalação local só uma cópia do programa"
+                          " pode usar o Banco de Dados de cada vez.")
+        .arg(folder);
+}
+
 } // namespace ConnectionMessages

@@ -24,5 +24,10 @@ QString lostConnection(const QString &errorText);
 QString reconnectQuestion(const QString &errorText);
 // Connecting again failed.
 QString reconnectFailure(const QString &errorText);
+// The database was made by an older Firebird (on-disk structure 11, the 2.x
+// family), which this engine refuses to open: what it means and what to do.
+QString oldStructure(const QString &errorText);
+// Another copy of the program holds the local installation's lock.
+QString alreadyOpen(const QString &folder);
 
 } // namespace ConnectionMessages

@@ -5,7 +5,9 @@
 #include "core/DbError.h"
 #include "core/MessageService.h"
 
+#include <QDir>
 #include <exception>
+#include <ibase.h>
 
 namespace {
 
@@ -40,11 +42,19 @@ bool Startup::connect()
 {
     const bool marker = m_conexao.hasMarker();
     if (marker) {
+        // Another copy already open here: said before the engine's own lock
+        // would refuse the file with a text that blames a missing library.
+        m_lock = std::make_unique<WorkingFolderLock>(m_conexao.workDir());
+        if (m_lock->take() == WorkingFolderLock::Outcome::HeldByAnotherCopy) {
+            m_messages.error(ConnectionMessages::alreadyOpen(QDir(m_conexao.workDir()).absolutePath()));
+            m_cannotGoOn = true;
+            return false;
+        }
         try {
             m_conexao.connectLocal();
             return true;
         } catch (const DbError &e) {
-            m_messages.error(ConnectionMessages::localFailure(e.message()));
+            reportFailure(e, &ConnectionMessages::localFailure);
             return false;
         }
     }
@@ -58,9 +68,19 @@ bool Startup::connect()
         m_conexao.connectConfigured(m_conexao.configuredFolder());
         return true;
     } catch (const DbError &e) {
-        m_messages.error(ConnectionMessages::locationFailure(e.message()));
+        reportFailure(e, &ConnectionMessages::locationFailure);
         return false;
     }
+}
+
+void Startup::reportFailure(const DbError &e, QString (*message)(const QString &))
+{
+    if (e.gdsCode() == isc_wrong_ods) {
+        m_messages.error(ConnectionMessages::oldStructure(e.message()));
+        m_cannotGoOn = true;
+        return;
+    }
+    m_messages.error(message(e.message()));
 }
 
 Startup::Outcome Startup::run()
@@ -69,6 +89,8 @@ Startup::Outcome Startup::run()
         const bool connected = connect();
         if (m_endRequested)
             return Outcome::Quit;
+        if (m_cannotGoOn)
+            return Outcome::Ended;
         const QStringList &texts = progressTexts();
         for (int group = 0; group < texts.size(); ++group) {
             if (m_steps.setProgress)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/WorkingFolderLock.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class DataModuleConexao;
+class DbError;
 class MessageService;
 
 // The program's start-up without any widget: finds and opens the database
@@ -36,7 +40,9 @@ public:
 
     // Any error while connecting again or creating the groups shows the
     // start-up failure message and ends the program. "Sair do Programa" in
-    // the location setup ends it at once, without trying to connect.
+    // the location setup ends it at once, without trying to connect. A local
+    // installation another copy holds open, and a database made by an older
+    // Firebird, are said once and end the program without a retry.
     Outcome run();
 
     // The connection procedure alone (run when the splash window first
@@ -46,9 +52,14 @@ public:
     bool endRequested() const { return m_endRequested; }
 
 private:
+    // Shows the failure of a connection attempt: the old-database message for a
+    // database of an older on-disk structure, otherwise `message`.
+    void reportFailure(const DbError &e, QString (*message)(const QString &));
 
     DataModuleConexao &m_conexao;
     MessageService &m_messages;
     Steps m_steps;
     bool m_endRequested = false;
+    bool m_cannotGoOn = false; // said why; a second attempt would only fail again
+    std::unique_ptr<WorkingFolderLock> m_lock; // held for the whole run of a local installation
 };

@@ -6,6 +6,7 @@
 #include "workstations/CountingMessages.h"
 #include "core/AppContext.h"
 #include "core/Clock.h"
+#include "core/CommandLineHelp.h"
 #include "core/Session.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,27 @@ bool parse(const QStringList &args, Arguments &a)
     }
     return !a.database.isEmpty();
 }
+
+const QString kUsage = QStringLiteral("uso: velmora-workstations BANCO [--stations N] [--orders M] [--seed S]");
+
+const QString kHelp = kUsage + QStringLiteral(R"(
+
+Preenche um banco de dados vazio com uma pequena loja (clientes, entregadores,
+regiões e produtos, pelas janelas de cadastro), põe N estações a trabalhar ao
+mesmo tempo, cada uma um processo com a sua conexão, tomando M pedidos cada e
+movendo pedidos entre os status, e confere no fim que nada se perdeu nem foi
+lançado duas vezes. BANCO é o caminho do vd.fdb como o programa o recebe, por
+exemplo localhost/3050:/tmp/w/vd.fdb.
+
+  --stations N   número de estações (padrão 2)
+  --orders M     pedidos de cada estação (padrão 50)
+  --seed S       semente dos sorteios, para repetir uma execução (padrão 1)
+  --help         mostra esta ajuda e termina
+  --version      mostra a versão e termina
+
+Status de saída: 0 todas as conferências passaram, 1 alguma falhou ou o banco
+não abriu, 2 argumento errado.
+)");
 
 QString line(QString text) { return text.replace(u'\t', u' ').replace(u'\n', u' '); }
 
@@ -161,11 +183,12 @@ int runCoordinator(const Arguments &a)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (CommandLineHelp::answered(args, QStringLiteral("velmora-workstations"), kHelp))
+        return 0;
     Arguments a;
-    if (!parse(app.arguments().mid(1), a)) {
-        QTextStream(stderr) << "uso: velmora-workstations BANCO --stations N --orders M [--seed S]\n";
-        return 2;
-    }
+    if (!parse(args, a))
+        return CommandLineHelp::wrongArgument(kUsage);
     try {
         return a.worker ? runWorker(a) : runCoordinator(a);
     } catch (const DbError &e) {

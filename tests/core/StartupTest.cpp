@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -226,6 +227,85 @@ TEST_F(StartupTest, AnErrorWhileCreatingAGroupShowsTheStartupFailureAndEnds)
     EXPECT_EQ(run(), Startup::Outcome::Ended);
     EXPECT_TRUE(messages.showedOnly(Kind::Error, ConnectionMessages::startupFailure(QStringLiteral("tabela ausente"))));
     EXPECT_EQ(events, allGroups().mid(0, 6)); // groups 3 to 5 were never created
+}
+
+// A database made by an older Firebird: its header declares on-disk
+// structure 11 (the 2.x family), which this engine refuses. Whichever way the
+// folder is found, the person reads what it means and what to do, once, and
+// the program ends without the message that blames a missing library.
+class OldDatabaseTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OldDatabaseTest, IsExplainedOnceAndTheProgramEnds)
+{
+    copyFreshDatabase(workDir());
+    {
+        QFile fdb(QStringLiteral("vd.fdb"));
+        ASSERT_TRUE(fdb.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fdb.seek(18)); // the header page's structure version, after the page size
+        const char ods11[] = {0x0b, char(0x80)}; // 11, with the flag of a Firebird-made file
+        ASSERT_EQ(fdb.write(ods11, 2), 2);
+    }
+    const bool local = GetParam();
+    if (local)
+        writeFile(QStringLiteral("single"), "");
+    else
+        writeFile(QStringLiteral("Config.INI"), "[PASTA]\r\nPATH=" + QDir::currentPath().toUtf8() + "\r\n");
+
+    EXPECT_EQ(run(), Startup::Outcome::Ended);
+    ASSERT_EQ(messages.shown().size(), 1);
+    const ScriptedMessages::Shown box = messages.shown().first();
+    EXPECT_EQ(box.kind, Kind::Error);
+    const QString head = ConnectionMessages::oldStructure(QString());
+    EXPECT_TRUE(box.text.startsWith(head) && box.text.contains(QStringLiteral("found 11"))) << box.text.toStdString();
+    for (const char *step : {"gbak -b", "gbak -c", "Restaura Backup"})
+        EXPECT_TRUE(head.contains(QLatin1String(step))) << step;
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_FALSE(db.isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OldDatabaseTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Local" : "ConfigIni"; });
+
+// A second copy started on a local installation finds the first one's lock
+// before the engine's and says the program is already open; once the first
+// copy ends, or when it crashed and left its lock behind, the next one starts.
+TEST_F(StartupTest, ASecondCopyOnALocalInstallationIsToldTheProgramIsOpen)
+{
+    copyFreshDatabase(workDir());
+    writeFile(QStringLiteral("single"), "");
+    auto first = std::make_unique<Startup>(conexao, messages, Startup::Steps{});
+    ASSERT_EQ(first->run(), Startup::Outcome::Run);
+
+    Database secondDb;
+    DataModuleConexao secondConexao{secondDb, workDir()};
+    ScriptedMessages secondMessages;
+    Startup second(secondConexao, secondMessages, {});
+    EXPECT_EQ(second.run(), Startup::Outcome::Ended);
+    EXPECT_TRUE(secondMessages.showedOnly(Kind::Error, ConnectionMessages::alreadyOpen(QDir(workDir()).absolutePath())));
+    EXPECT_FALSE(secondDb.isOpen());
+
+    first.reset();
+    db.close();
+    secondMessages.clear();
+    Startup third(secondConexao, secondMessages, {});
+    EXPECT_EQ(third.run(), Startup::Outcome::Run);
+    EXPECT_TRUE(secondMessages.shown().isEmpty());
+}
+
+TEST_F(StartupTest, ALockLeftByACrashedCopyIsTakenOver)
+{
+    copyFreshDatabase(workDir());
+    writeFile(QStringLiteral("single"), "");
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    const QByteArray lock = QByteArray::number(pid) + "\nvelmora\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    writeFile(WorkingFolderLock::kFileName, lock);
+
+    EXPECT_EQ(run(), Startup::Outcome::Run);
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 } // namespace

@@ -8,10 +8,14 @@
 
 namespace {
 
+// VELMORA_TEST_DATABASE names a database made elsewhere (the package check's,
+// made by the packaged tool) for the tests to copy instead of a new one.
 const QString &templateDatabase()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
+        if (const QString given = qEnvironmentVariable("VELMORA_TEST_DATABASE"); !given.isEmpty())
+            return given;
         const QString p = dir.path() + QStringLiteral("/template.fdb");
         NewDatabase::create(p);
         return p;
