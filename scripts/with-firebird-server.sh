@@ -7,11 +7,12 @@
 # Installs the server package when missing, starts a server of its own
 # (nothing else is started) on a private copy of the security database that
 # holds the SYSDBA password the program uses, exports
-# VELMORA_TEST_SERVER=localhost/<port> for the tests, runs CMD, and stops the
+# VELMORA_TEST_SERVER=localhost/<port> and VELMORA_TEST_SERVER_PID (the
+# server's process id, for tests that stop it) for the tests, runs CMD, and stops the
 # server it started by its process id, also when CMD fails. Exits with CMD's
 # status. The security database of the machine's own Firebird installation
 # is only read, never changed: a developer's Firebird server keeps its users
-# and passwords.
+# and passwords. VELMORA_TEST_PORT names the first port tried (default 3050).
 set -euo pipefail
 
 if [ "$#" -eq 0 ]; then
@@ -118,6 +119,7 @@ if ! port_in_use "$PORT"; then
 fi
 
 export VELMORA_TEST_SERVER="localhost/$PORT"
+export VELMORA_TEST_SERVER_PID="$SERVER_PID"
 status=0
 "$@" || status=$?
 exit "$status"
