@@ -7,6 +7,7 @@
 #include <firebird/Interface.h>
 
 #include <cstring>
+#include <mutex>
 
 using namespace Firebird;
 
@@ -154,8 +155,9 @@ struct Database::Impl {
     IXpbBuilder *dpb(ThrowStatusWrapper *st, Engine engine, bool creating)
     {
         IXpbBuilder *b = master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
-        b->insertString(st, isc_dpb_user_name, kUser);
-        b->insertString(st, isc_dpb_password, kPassword);
+        const Credentials login = credentials();
+        b->insertString(st, isc_dpb_user_name, login.user.toUtf8().constData());
+        b->insertString(st, isc_dpb_password, login.password.toUtf8().constData());
         b->insertString(st, isc_dpb_lc_ctype, "WIN1252");
         b->insertInt(st, isc_dpb_sql_dialect, 3);
         if (creating) {
@@ -491,6 +493,25 @@ const SqlValue *Params::find(const QString &name) const
         if (p.first.compare(name, Qt::CaseInsensitive) == 0)
             return &p.second;
     return nullptr;
+}
+
+namespace {
+
+std::mutex g_credentialsMutex;
+Database::Credentials g_credentials;
+
+} // namespace
+
+void Database::setCredentials(const Credentials &credentials)
+{
+    const std::lock_guard lock(g_credentialsMutex);
+    g_credentials = credentials;
+}
+
+Database::Credentials Database::credentials()
+{
+    const std::lock_guard lock(g_credentialsMutex);
+    return g_credentials;
 }
 
 Database::Database() : d(std::make_unique<Impl>()) {}
