@@ -11,6 +11,10 @@ CREATE DESCENDING INDEX IDX_USUARIOS_CODIGO_DESC ON USUARIOS (USU_CODIGO);
 CREATE DESCENDING INDEX IDX_MOV_ESTQ_CODINT_DESC ON MOV_ESTQ (MOV_CODINT);
 CREATE DESCENDING INDEX IDX_CAIXA_CODINT_DESC ON CAIXA (CAI_CODINT);
 CREATE DESCENDING INDEX IDX_CCE_CODINT_DESC ON CCE (CCE_CODINT);
+-- Movement codes are allocated past the highest code an item still carries;
+-- the same index tells whether a movement belongs to an order item (the
+-- movement maintenance refuses those).
+CREATE DESCENDING INDEX IDX_IPEDIDOS_CODINT_DESC ON IPEDIDOS (IPD_CODINT);
 
 -- The audit-log query reads one period, for all users or one, in date and
 -- time order; the permission gate reads one user's row of one module.

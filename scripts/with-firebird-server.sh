@@ -13,7 +13,7 @@
 # server it started by its process id, also when CMD fails. Exits with CMD's
 # status. The security database of the machine's own Firebird installation
 # is only read, never changed: a developer's Firebird server keeps its users
-# and passwords.
+# and passwords. VELMORA_TEST_PORT names the first port tried (default 3050).
 set -euo pipefail
 
 if [ "$#" -eq 0 ]; then

@@ -118,7 +118,13 @@ QString percent(const Decimal &v, int decimals)
 
 std::optional<Decimal> parse(const QString &text)
 {
-    return Decimal::parse(Funcoes::soNumeros(text), u',');
+    // Every figure field holds a NUMERIC(15,x) column: a whole part past its
+    // 15 digits cannot be stored nor carried at the column's scale.
+    constexpr int kWholeDigits = 15;
+    const std::optional<Decimal> value = Decimal::parse(Funcoes::soNumeros(text), u',');
+    if (value && value->significantDigits() - value->scale() > kWholeDigits)
+        return std::nullopt;
+    return value;
 }
 
 QString zeroText(bool moeda, bool porcentagem, int casaDecimal)

@@ -35,7 +35,7 @@ QString percent(const Decimal &v, int decimals = 2);
 // Reads a figure as the windows do: only the digits, "," and "-" are kept
 // (so "R$ 1.234,56" reads 1234,56 and "30,00%" reads 30,00), then the rest is
 // read with "," as decimal separator. Empty or unreadable text ("1,2,3", "--",
-// "5-") gives nullopt.
+// "5-") gives nullopt, and so does a whole part of more than 15 digits.
 std::optional<Decimal> parse(const QString &text);
 
 // The text a number field takes when what it holds cannot be read: "0,00" for

@@ -10,6 +10,11 @@ namespace {
 
 const QString kSection = QStringLiteral("PASTA");
 const QString kKey = QStringLiteral("PATH");
+// The login of the database server, when the shop changed it; a program that
+// does not know the section ignores it.
+const QString kServerSection = QStringLiteral("SERVIDOR");
+const QString kUserKey = QStringLiteral("USUARIO");
+const QString kPasswordKey = QStringLiteral("SENHA");
 
 } // namespace
 
@@ -63,10 +68,25 @@ void DataModuleConexao::connectAgain()
     }
 }
 
+Database::Credentials DataModuleConexao::configuredCredentials() const
+{
+    Database::Credentials login;
+    const QString file = WorkingFiles::find(m_workDir, WorkingFiles::kConfig);
+    if (file.isEmpty())
+        return login;
+    const IniFile ini = IniFile::load(file);
+    if (const QString user = ini.value(kServerSection, kUserKey); !user.isEmpty())
+        login.user = user;
+    if (const QString password = ini.value(kServerSection, kPasswordKey); !password.isEmpty())
+        login.password = password;
+    return login;
+}
+
 void DataModuleConexao::attempt(Mode mode, const QString &path, Database::Engine engine)
 {
     m_lastMode = mode;
     m_lastPath = path;
+    Database::setCredentials(configuredCredentials());
     m_db.close();
     m_db.open(path, engine);
 }

@@ -13,6 +13,10 @@
 //                        passed unchanged to the client library, so that
 //                        "host:folder" reaches the Firebird server at host.
 //
+// The server's login is SYSDBA with the program's password unless section
+// SERVIDOR of Config.INI names another (USUARIO, SENHA); every attempt makes
+// it the login of the whole process (backups and restores included).
+//
 // Every attempt closes the connection first. A failure throws DbError with
 // the database library's text.
 class DataModuleConexao {
@@ -28,6 +32,8 @@ public:
     QString configuredFolder() const;
     // Writes PATH (creating Config.ini when needed; other keys stay).
     void writeConfiguredFolder(const QString &folder) const;
+    // The login section SERVIDOR of Config.INI names, the defaults for what it leaves out.
+    Database::Credentials configuredCredentials() const;
     // Removes Config.INI whatever the case of its name; false when it stays.
     bool removeConfig() const;
 

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <optional>
+#include <mutex>
 
 using namespace Firebird;
 
@@ -72,6 +73,26 @@ DbError::Category categoryOf(const intptr_t *errors)
     return DbError::Category::General;
 }
 
+// A text longer than its column is told in Portuguese, with the column's
+// length and the text's when the engine gives them; empty for other errors.
+QString truncationText(const intptr_t *errors)
+{
+    bool truncated = false;
+    QString limits;
+    for (const intptr_t *arg = errors; arg && *arg != isc_arg_end;) {
+        const intptr_t kind = *arg++;
+        const intptr_t value = *arg++;
+        if (kind == isc_arg_cstring)
+            ++arg;
+        if (kind != isc_arg_gds)
+            continue;
+        truncated = truncated || value == isc_string_truncation;
+        if (value == isc_trunc_limits && arg[0] == isc_arg_number && arg[2] == isc_arg_number)
+            limits = QStringLiteral(" (cabem %1 caracteres, foram digitados %2)").arg(arg[1]).arg(arg[3]);
+    }
+    return truncated ? QStringLiteral("Texto maior do que o campo permite") + limits : QString();
+}
+
 [[noreturn]] void rethrow(const FbException &e)
 {
     IStatus *st = e.getStatus();
@@ -80,7 +101,9 @@ DbError::Category categoryOf(const intptr_t *errors)
     const intptr_t *errors = st->getErrors();
     const ISC_STATUS code = (errors && errors[0] == isc_arg_gds) ? ISC_STATUS(errors[1]) : 0;
     const long long sqlCode = errors ? isc_sqlcode(reinterpret_cast<const ISC_STATUS *>(errors)) : 0;
-    throw DbError(categoryOf(errors), Win1252::decode(buf, int(strlen(buf))), sqlCode, code);
+    const QString truncation = truncationText(errors);
+    throw DbError(categoryOf(errors), truncation.isEmpty() ? Win1252::decode(buf, int(strlen(buf))) : truncation,
+                  sqlCode, code);
 }
 
 // Owns a Firebird status object and the throwing wrapper around it.
@@ -236,8 +259,9 @@ struct Database::Impl {
     IXpbBuilder *dpb(ThrowStatusWrapper *st, Engine engine, bool creating)
     {
         IXpbBuilder *b = master()->getUtilInterface()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
-        b->insertString(st, isc_dpb_user_name, kUser);
-        b->insertString(st, isc_dpb_password, kPassword);
+        const Credentials login = credentials();
+        b->insertString(st, isc_dpb_user_name, login.user.toUtf8().constData());
+        b->insertString(st, isc_dpb_password, login.password.toUtf8().constData());
         b->insertString(st, isc_dpb_lc_ctype, "WIN1252");
         b->insertInt(st, isc_dpb_sql_dialect, 3);
         if (creating) {
@@ -594,6 +618,25 @@ const SqlValue *Params::find(const QString &name) const
         if (p.first.compare(name, Qt::CaseInsensitive) == 0)
             return &p.second;
     return nullptr;
+}
+
+namespace {
+
+std::mutex g_credentialsMutex;
+Database::Credentials g_credentials;
+
+} // namespace
+
+void Database::setCredentials(const Credentials &credentials)
+{
+    const std::lock_guard lock(g_credentialsMutex);
+    g_credentials = credentials;
+}
+
+Database::Credentials Database::credentials()
+{
+    const std::lock_guard lock(g_credentialsMutex);
+    return g_credentials;
 }
 
 Database::Database() : d(std::make_unique<Impl>()) {}

@@ -48,6 +48,15 @@ public:
     static constexpr const char *kUser = "SYSDBA";
     static constexpr const char *kPassword = "tidewater";
 
+    // Who every connection, backup and restore of this process logs in as:
+    // kUser and kPassword unless the shop's Config.INI names others.
+    struct Credentials {
+        QString user = QString::fromLatin1(kUser);
+        QString password = QString::fromLatin1(kPassword);
+    };
+    static void setCredentials(const Credentials &credentials);
+    static Credentials credentials();
+
     Database();
     ~Database();
     Database(const Database &) = delete;

@@ -51,12 +51,13 @@ QByteArray encode(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const auto c = encodeChar(text[i].unicode());
         if (!c) {
-            QString shown = text[i].isSurrogate() && i + 1 < text.size() ? text.mid(i, 2) : text.mid(i, 1);
+            // Shown as typed, a character outside the basic plane whole, with its code point.
+            const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            const uint point = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
             throw DbError(DbError::Category::Encoding,
                           QStringLiteral("O caractere \"%1\" (U+%2) não pode ser gravado no banco de dados (WIN1252)")
-                              .arg(shown)
-                              .arg(text[i].unicode(), 4, 16, QChar(u'0'))
-                              .toUpper());
+                              .arg(text.mid(i, pair ? 2 : 1),
+                                   QString::number(point, 16).toUpper().rightJustified(4, u'0')));
         }
         out[i] = *c;
     }

@@ -15,6 +15,9 @@ class CashLedger {
 public:
     static inline const QString kCredito = QStringLiteral("C");
     static inline const QString kDebito = QStringLiteral("D");
+    // CAI_DOC holds 10 characters; a stock movement's document (MOV_DOC) 20,
+    // so a movement's cash entry carries its document cut to this.
+    static constexpr int kDocChars = 10;
 
     struct Entry {
         QDate data;

@@ -13,6 +13,8 @@
 #include "stock/StockSaving.h"
 #include "stock/StockService.h"
 
+#include <stdexcept>
+
 namespace {
 
 const QString kSelectProduct = QStringLiteral("Select * FROM PRODUTOS Where PRO_Codigo=:cCodigo");
@@ -136,7 +138,13 @@ bool StockEntryLogic::save()
         m_ctx.messages.error(e.message());
         return false;
     }
-    const Decimal value = (unitCost * quant).withScale(2);
+    Decimal value;
+    try {
+        value = (unitCost * quant).withScale(2);
+    } catch (const std::overflow_error &e) {
+        m_ctx.messages.error(QString::fromUtf8(e.what()));
+        return false;
+    }
 
     QString refusal;
     try {
@@ -164,7 +172,8 @@ bool StockEntryLogic::save()
                               {QStringLiteral("nEMax"), newMax},
                               {QStringLiteral("dData"), date},
                               {QStringLiteral("cCodigo"), m_loaded}});
-            CashLedger::debit(tx, date, QStringLiteral("Entrada de Produto:") + m_loaded, value, document);
+            CashLedger::debit(tx, date, QStringLiteral("Entrada de Produto:") + m_loaded, value,
+                              document.left(CashLedger::kDocChars));
             Funcoes::gravaLog(m_ctx, tx, AuditEvent::EntradaEstoque + m_loaded);
             return true;
         });

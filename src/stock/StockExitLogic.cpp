@@ -13,6 +13,8 @@
 #include "stock/StockSaving.h"
 #include "stock/StockService.h"
 
+#include <stdexcept>
+
 StockExitLogic::StockExitLogic(AppContext &ctx) : m_ctx(ctx)
 {
     clear();
@@ -87,7 +89,18 @@ bool StockExitLogic::save()
         m_focus = Focus::Quantity;
         return false;
     }
-    const Decimal value = (unitPrice * quant).withScale(2);
+    if (unitPrice.isNegative()) {
+        m_ctx.messages.error(StockMessages::kPrecoNegativo);
+        return false;
+    }
+    Decimal value;
+    try {
+        value = (unitPrice * quant).withScale(2);
+    } catch (const std::overflow_error &e) {
+        m_ctx.messages.error(QString::fromUtf8(e.what()));
+        m_focus = Focus::Quantity;
+        return false;
+    }
 
     enum class Refusal { None, NoProduct, NotEnoughStock } refusal = Refusal::None;
     try {
@@ -115,7 +128,8 @@ bool StockExitLogic::save()
                                               .doc = document});
             if (stocked)
                 StockService::changeStockIfStocked(tx, m_loaded, -quant);
-            CashLedger::credit(tx, date, QStringLiteral("Saída de Produto:") + m_loaded, value, document);
+            CashLedger::credit(tx, date, QStringLiteral("Saída de Produto:") + m_loaded, value,
+                               document.left(CashLedger::kDocChars));
             Funcoes::gravaLog(m_ctx, tx, AuditEvent::SaidaEstoque + m_loaded);
             return true;
         });

@@ -11,6 +11,7 @@ inline const QString kNaoConseguiGravar = QStringLiteral("Não Consegui Gravar, 
 inline const QString kQuantidadeMaiorQueEstoque =
     QStringLiteral("Quantidade tem que ser igual ou menor que a Quantidade Atual em Estoque");
 inline const QString kQuantidadeNegativa = QStringLiteral("A Quantidade não pode ser menor que zero");
+inline const QString kPrecoNegativo = QStringLiteral("O Preço de Venda não pode ser menor que zero");
 inline const QString kProdutoNaoCadastrado = QStringLiteral("Produto não Cadastrado");
 inline const QString kConfirmaExcluir = QStringLiteral("Tem certeza que deseja Excluir essa Movimentação ?");
 inline const QString kConfirmaExcluirReverter =

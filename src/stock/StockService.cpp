@@ -8,9 +8,16 @@
 
 namespace StockService {
 
+// A cancelled order's items keep their codes after their movements are gone:
+// the next code also passes the highest code an item carries, so a code never
+// links an item to another row's movement.
 std::int64_t nextInternalCode(Transaction &tx)
 {
-    return KeyAllocator::nextInternal(tx, QStringLiteral("Select MAX(MOV_CodInt) as nMaior From MOV_ESTQ"), 0);
+    return KeyAllocator::nextInternal(tx,
+                                      QStringLiteral("Select MAX(nMaior) as nMaior From ("
+                                                     "Select MAX(MOV_CodInt) as nMaior From MOV_ESTQ Union All "
+                                                     "Select MAX(IPD_CodInt) From IPEDIDOS)"),
+                                      0);
 }
 
 void insertMovementAs(Transaction &tx, std::int64_t codInt, const Movement &m)

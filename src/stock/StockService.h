@@ -32,7 +32,8 @@ struct Movement {
 // the caller's failure text is shown.
 inline constexpr int kAllocationAttempts = 5;
 
-// Highest MOV_CODINT plus one; 0 on an empty table.
+// Past the highest MOV_CODINT and the highest IPD_CODINT an item still
+// carries (a cancelled order's items keep theirs); 0 when neither has a code.
 std::int64_t nextInternalCode(Transaction &tx);
 
 // Inserts the movement under `codInt`. Throws DbError (ConstraintViolation

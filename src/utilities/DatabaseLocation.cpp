@@ -33,7 +33,10 @@ DatabaseLocation DatabaseLocation::fromConfiguredFolder(const QString &configure
     return {.host = {}, .folder = configured, .embedded = false};
 }
 
-bool DatabaseLocation::filesReachable() const { return host.isEmpty() || isLoopback(host); }
+bool DatabaseLocation::filesReachable() const
+{
+    return host.isEmpty() || (isLoopback(host) && !throughServerOnly);
+}
 
 QString DatabaseLocation::databaseFile() const { return fileInFolder(WorkingFiles::kDatabase); }
 

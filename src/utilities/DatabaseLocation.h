@@ -17,6 +17,9 @@ struct DatabaseLocation {
     QString host;          // empty: this machine
     QString folder;        // as seen by the machine holding the database
     bool embedded = false; // local installation: in-process engine only
+    // Files on a loopback server handled as another machine's would be:
+    // only through the server (how tests reach that path).
+    bool throughServerOnly = false;
 
     static DatabaseLocation find(const DataModuleConexao &rules);
     // Splits a Config.INI folder into host and folder ("C:\..." stays local).

@@ -24,11 +24,15 @@ QString withSuffix(QString file, const QString &suffix)
 
 } // namespace
 
-RestoreLogic::RestoreLogic(AppContext &ctx, QString workDir) : m_ctx(ctx), m_workDir(std::move(workDir)) {}
+RestoreLogic::RestoreLogic(AppContext &ctx, QString workDir, FilesAccess access)
+    : m_ctx(ctx), m_workDir(std::move(workDir)), m_access(access)
+{
+}
 
 void RestoreLogic::prepare()
 {
     m_location = DatabaseLocation::find(DataModuleConexao(m_ctx.db, m_workDir));
+    m_location.throughServerOnly = m_access == FilesAccess::ThroughServerOnly;
     m_databaseFile = m_location.databaseFile();
     m_backupFile.clear();
 }
@@ -84,6 +88,8 @@ RestoreLogic::Outcome RestoreLogic::restaurar(const WorkObserver &observer)
         return Outcome::Cancelled;
 
     m_ctx.db.close();
+    m_leftOver.clear();
+    m_putBackFailed = false;
     const QString aside = m_databaseFile + kSufixoNovo;
     QString failure;
     qint64 others = 0;
@@ -98,6 +104,8 @@ RestoreLogic::Outcome RestoreLogic::restaurar(const WorkObserver &observer)
             asideMade = true;
             restoreAside(observer, aside);
             checkOpens(aside);
+            if (!m_location.filesReachable())
+                keepCopyOnServer(observer);
             // The restore takes a while: whoever came in meanwhile keeps the old database.
             others = otherConnections();
             if (others == 0) {
@@ -108,13 +116,14 @@ RestoreLogic::Outcome RestoreLogic::restaurar(const WorkObserver &observer)
     } catch (const DbError &e) {
         failure = e.message();
     }
-    if (asideMade)
+    if (asideMade && !m_putBackFailed)
         removeAside(aside);
     if (working && observer.finished)
         observer.finished();
     if (!failure.isEmpty() || others > 0) {
         reconnect();
-        m_ctx.messages.warning(others > 0 ? refusalText(others) : kFalha + failure);
+        m_ctx.messages.warning(others > 0 ? refusalText(others)
+                                          : kFalha + failure + (m_leftOver.isEmpty() ? QString() : u'\r' + m_leftOver));
         return others > 0 ? Outcome::Refused : Outcome::Failed;
     }
     m_ctx.messages.information(kSucesso);
@@ -151,8 +160,12 @@ void RestoreLogic::restoreAside(const WorkObserver &observer, const QString &asi
     } else if (fileExists(aside)) {
         ServiceManager::dropDatabase(connection(aside), m_location.embedded);
     }
-    ServiceManager::restore({.service = m_location.serviceManager(), .embedded = m_location.embedded}, m_backupFile,
-                            aside, observer.progress, ServiceManager::Existing::Keep);
+    ServiceManager::restore(target(), m_backupFile, aside, observer.progress, ServiceManager::Existing::Keep);
+}
+
+ServiceManager::Target RestoreLogic::target() const
+{
+    return {.service = m_location.serviceManager(), .embedded = m_location.embedded};
 }
 
 void RestoreLogic::checkOpens(const QString &file) const
@@ -163,14 +176,10 @@ void RestoreLogic::checkOpens(const QString &file) const
     check.close();
 }
 
-void RestoreLogic::putInPlace(const WorkObserver &observer, const QString &aside) const
+void RestoreLogic::putInPlace(const WorkObserver &observer, const QString &aside)
 {
     if (!m_location.filesReachable()) {
-        // The server's files cannot be moved from here: the backup, now known
-        // to restore and open, is restored once more over the target.
-        ServiceManager::restore({.service = m_location.serviceManager(), .embedded = m_location.embedded},
-                                m_backupFile, m_databaseFile, observer.progress, ServiceManager::Existing::Replace);
-        removeAside(aside);
+        putInPlaceOnServer(observer, aside);
         return;
     }
     const QString previous = m_databaseFile + kSufixoAnterior;
@@ -180,10 +189,72 @@ void RestoreLogic::putInPlace(const WorkObserver &observer, const QString &aside
             throw DbError(failure);
     }
     if (QString failure = FileSwap::replace(aside, m_databaseFile); !failure.isEmpty()) {
-        if (hadDatabase)
-            FileSwap::replace(previous, m_databaseFile);
+        if (hadDatabase && !FileSwap::replace(previous, m_databaseFile).isEmpty()) {
+            m_putBackFailed = true;
+            m_leftOver = leftOverText(previous, {}, aside);
+        }
         throw DbError(failure);
     }
+}
+
+// The server's files cannot be moved from here: the current database is
+// copied on the server, as a backup and as a database restored from it.
+void RestoreLogic::keepCopyOnServer(const WorkObserver &observer)
+{
+    // A database that cannot be opened is never replaced: the restore then
+    // fails on the existing file and leaves it as it is.
+    m_hadDatabase = fileExists(m_databaseFile);
+    if (!m_hadDatabase)
+        return;
+    const QString previous = m_databaseFile + kSufixoAnterior;
+    const QString copy = m_databaseFile + kSufixoCopia;
+    ServiceManager::backup(target(), m_databaseFile, copy, observer.progress);
+    ServiceManager::restore(target(), copy, previous, observer.progress, ServiceManager::Existing::Replace);
+    checkOpens(previous);
+}
+
+// With the copy kept, the backup, known to restore and open, is restored once
+// more over the database; the copy goes back over it when that fails.
+void RestoreLogic::putInPlaceOnServer(const WorkObserver &observer, const QString &aside)
+{
+    const QString previous = m_databaseFile + kSufixoAnterior;
+    const QString copy = m_databaseFile + kSufixoCopia;
+    const bool hadDatabase = m_hadDatabase;
+    try {
+        ServiceManager::restore(target(), m_backupFile, m_databaseFile, observer.progress,
+                                hadDatabase ? ServiceManager::Existing::Replace : ServiceManager::Existing::Keep);
+    } catch (const DbError &) {
+        if (hadDatabase) {
+            try {
+                ServiceManager::restore(target(), copy, m_databaseFile, observer.progress,
+                                        ServiceManager::Existing::Replace);
+                checkOpens(m_databaseFile);
+                m_leftOver = QStringLiteral("O Banco de Dados Foi Recolocado como Estava Antes da Restauração.\r"
+                                            "Ficaram no Servidor %1 Cópias Dele:\r%2: o Banco de Dados\r%3: o Backup")
+                                 .arg(m_location.host, previous, copy);
+            } catch (const DbError &) {
+                m_putBackFailed = true;
+                m_leftOver = leftOverText(previous, copy, aside);
+            }
+        }
+        throw;
+    }
+    removeAside(aside);
+}
+
+QString RestoreLogic::leftOverText(const QString &previousFile, const QString &copyFile, const QString &aside) const
+{
+    const QString where = m_location.onServer() ? QStringLiteral(" no Servidor %1").arg(m_location.host) : QString();
+    QString text = QStringLiteral("O Banco de Dados Não Pôde Ser Recolocado. Ficaram%1:\r"
+                                  "%2: o Banco de Dados, Talvez Incompleto\r"
+                                  "%3: o Banco de Dados como Estava Antes da Restauração\r")
+                       .arg(where, m_databaseFile, previousFile);
+    if (!copyFile.isEmpty())
+        text += QStringLiteral("%1: o Backup do Banco de Dados como Estava Antes da Restauração\r").arg(copyFile);
+    text += QStringLiteral("%1: o Backup Escolhido, Já Restaurado\r").arg(aside);
+    text += QStringLiteral("Para Recolocar o Banco de Dados, Pare o Servidor e Copie %1 sobre %2").arg(previousFile,
+                                                                                                       m_databaseFile);
+    return text + QStringLiteral(".");
 }
 
 void RestoreLogic::removeAside(const QString &aside) const

@@ -13,6 +13,14 @@ struct AppContext;
 // failure removes the new file and leaves the database as it was. The restore
 // is refused while other connections use the target.
 //
+// Where the files can only be reached through the server (a server named by
+// its address or host name), the current database is first copied on the
+// server (backed up as "<target>.anterior.gbk" and restored from it as
+// "<target>.anterior"); then the backup is restored over the target, and when
+// that fails the copy is restored over it again. Should even that fail (the
+// server stopped), the message names each file left on the server, what it
+// holds and how to put the database back.
+//
 // After a successful restore the shared connection stays closed: the program
 // ends and the next start connects to the restored data.
 class RestoreLogic {
@@ -24,10 +32,16 @@ public:
     static inline const QString kSemDestino = QStringLiteral("Escolha o Local onde o Backup será Restaurado.");
     static inline const QString kSufixoNovo = QStringLiteral(".novo");
     static inline const QString kSufixoAnterior = QStringLiteral(".anterior");
+    static inline const QString kSufixoCopia = QStringLiteral(".anterior.gbk");
+
+    // How the program reaches the files beside the database: by the server's
+    // name (a loopback server's files are this machine's), or only through
+    // the server, as for any other machine.
+    enum class FilesAccess { ByServerName, ThroughServerOnly };
 
     enum class Outcome { Restored, Failed, Refused, Cancelled };
 
-    RestoreLogic(AppContext &ctx, QString workDir);
+    RestoreLogic(AppContext &ctx, QString workDir, FilesAccess access = FilesAccess::ByServerName);
 
     // On every showing: finds the database again; the target is the database
     // the program uses, no backup file is chosen.
@@ -58,13 +72,24 @@ private:
     qint64 otherConnections() const;
     void restoreAside(const WorkObserver &observer, const QString &aside) const;
     void checkOpens(const QString &file) const;
-    void putInPlace(const WorkObserver &observer, const QString &aside) const;
+    void putInPlace(const WorkObserver &observer, const QString &aside);
+    void keepCopyOnServer(const WorkObserver &observer);
+    void putInPlaceOnServer(const WorkObserver &observer, const QString &aside);
+    ServiceManager::Target target() const;
+    // The files a failed put back leaves, and how to put the database back.
+    QString leftOverText(const QString &previousFile, const QString &copyFile, const QString &aside) const;
     void removeAside(const QString &aside) const;
     void reconnect();
 
     AppContext &m_ctx;
     QString m_workDir;
+    FilesAccess m_access;
     DatabaseLocation m_location;
     QString m_backupFile;
     QString m_databaseFile;
+    // After a failed replacement: the files left beside the database, what
+    // they hold, and whether the database itself could be put back.
+    QString m_leftOver;
+    bool m_putBackFailed = false;
+    bool m_hadDatabase = false;
 };

@@ -62,8 +62,9 @@ public:
     void attach(const ServiceManager::Target &target)
     {
         IXpbBuilder *spb = builder(IXpbBuilder::SPB_ATTACH);
-        spb->insertString(&m_st, isc_spb_user_name, Database::kUser);
-        spb->insertString(&m_st, isc_spb_password, Database::kPassword);
+        const Database::Credentials login = Database::credentials();
+        spb->insertString(&m_st, isc_spb_user_name, login.user.toUtf8().constData());
+        spb->insertString(&m_st, isc_spb_password, login.password.toUtf8().constData());
         if (target.embedded)
             spb->insertString(&m_st, isc_spb_config, "Providers=Engine12");
         IProvider *provider = master()->getDispatcher();
@@ -228,8 +229,9 @@ void dropDatabase(const QString &connection, bool embedded)
     ThrowStatusWrapper st(held.raw);
     try {
         held.dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-        held.dpb->insertString(&st, isc_dpb_user_name, Database::kUser);
-        held.dpb->insertString(&st, isc_dpb_password, Database::kPassword);
+        const Database::Credentials login = Database::credentials();
+        held.dpb->insertString(&st, isc_dpb_user_name, login.user.toUtf8().constData());
+        held.dpb->insertString(&st, isc_dpb_password, login.password.toUtf8().constData());
         if (embedded)
             held.dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
         const QByteArray name = pathBytes(connection);

@@ -44,6 +44,7 @@ public:
         m_db.open(o.database);
         m_session.confLog = QStringLiteral("S");
         m_session.confLogin = m_session.confPermissao = QStringLiteral("N");
+        m_session.codUsuario = Station::userCode(o.number);
         m_shop = Shop::read(m_ctx);
     }
 
@@ -266,6 +267,8 @@ private:
 };
 
 } // namespace
+
+QString Station::userCode(int number) { return QStringLiteral("E%1").arg(number, 5, 10, QChar(u'0')); }
 
 QMap<QString, int> Station::run(const Options &options)
 {

@@ -17,6 +17,10 @@ public:
         quint32 seed = 1;
     };
 
+    // The user code its audit lines carry ("E00001" for station 1), so that
+    // what a station committed can be counted even when it did not end well.
+    static QString userCode(int number);
+
     // Runs the station; the counts, by step and outcome ("pedido feito",
     // "recusa: <text>", "falha: <text>", "falha silenciosa: <step>").
     static QMap<QString, int> run(const Options &options);

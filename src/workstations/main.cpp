@@ -4,12 +4,14 @@
 #include "workstations/Shop.h"
 #include "workstations/Station.h"
 #include "workstations/CountingMessages.h"
+#include "workstations/StationEnd.h"
 #include "core/AppContext.h"
 #include "core/Clock.h"
 #include "core/CommandLineHelp.h"
 #include "core/Session.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTextStream>
@@ -131,17 +133,22 @@ int runCoordinator(const Arguments &a)
                  {a.database, QStringLiteral("--worker"), QString::number(s), QStringLiteral("--stations"),
                   QString::number(a.stations), QStringLiteral("--orders"), QString::number(a.orders),
                   QStringLiteral("--seed"), QString::number(a.seed)});
+        out << "estação " << s << ": processo " << p->processId() << '\n';
         workers.push_back(std::move(p));
     }
+    out.flush();
+    // Every station is waited for within one bound, never forever: a station
+    // stuck on a server that stopped answering is ended.
+    const QDeadlineTimer bound(std::chrono::seconds(120 + a.orders));
     QMap<QString, int> total;
     int silent = 0;
     int workersFailed = 0;
     for (int s = 1; s <= a.stations; ++s) {
         QProcess &p = *workers[s - 1];
-        p.waitForFinished(-1);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        const StationEnd::Ending ending = StationEnd::waitFor(p, bound.remainingTime());
+        if (!ending.sound())
             ++workersFailed;
-        out << "estação " << s << ":\n";
+        out << "estação " << s << ": " << ending.text() << '\n';
         const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         for (const QString &l : lines) {
             const QString key = l.section(u'\t', 0, 0);
@@ -160,6 +167,22 @@ int runCoordinator(const Arguments &a)
     out << QStringLiteral("%1 pedidos em %2 s: %3 pedidos/s\n")
                .arg(taken).arg(seconds, 0, 'f', 1).arg(seconds > 0 ? taken / seconds : 0.0, 0, 'f', 1);
 
+    // The coordinator's own connection may have gone with the server: the
+    // checks run on a new one, or the run ends saying the database is out of reach.
+    db.close();
+    try {
+        db.open(a.database);
+        for (int s = 1; s <= a.stations; ++s) {
+            out << "estação " << s << ", gravado no banco de dados:\n";
+            const QMap<QString, int> events = StationEnd::committed(db, s);
+            for (auto it = events.begin(); it != events.end(); ++it)
+                out << "  " << it.value() << '\t' << it.key() << '\n';
+        }
+    } catch (const DbError &e) {
+        out << "banco de dados inacessível, verificações não feitas: " << line(e.message()) << '\n';
+        out << "0 passed, 1 failed\n";
+        return 1;
+    }
     std::vector<Invariants::Result> results = Invariants::check(db);
     results.push_back({QStringLiteral("nenhuma falha sem mensagem, toda estação até o fim"),
                        silent == 0 && workersFailed == 0,

@@ -107,6 +107,10 @@ TEST(BrFormatParse, ReadsWhatTheScreenShows)
         {"5-", std::nullopt},
         {",", std::nullopt},
         {"99999999999999999999", std::nullopt},
+        {"R$ 999.999.999.999.999,99", "999999999999999,99"},
+        {"1234567890123456", std::nullopt},
+        {"12345678901234567", std::nullopt},
+        {"-12345678901234567,5", std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

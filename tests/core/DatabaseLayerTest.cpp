@@ -39,15 +39,30 @@ TEST_F(DatabaseLayer, CharColumnsKeepTheirPadding)
     EXPECT_EQ(rows.value(0, "cce_situ").toString(), QStringLiteral(" "));
 }
 
+// The character is named as typed (never upper-cased), one outside the basic
+// plane whole, each with its code point.
 TEST_F(DatabaseLayer, UnencodableCharacterIsAClearError)
 {
-    try {
-        db.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo, CLI_Nome) Values ('1', :cNome)"),
-                   {{"cNome", QStringLiteral("Zoë 日本")}});
-        FAIL() << "no error";
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.category(), DbError::Category::Encoding);
-        EXPECT_TRUE(e.message().contains(QStringLiteral("日")));
+    struct Case {
+        QString typed;
+        QString named;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Zoë 日本"), QStringLiteral("\"日\" (U+65E5)")},
+        {QStringLiteral("Paweł"), QStringLiteral("\"ł\" (U+0142)")},
+        {QStringLiteral("Pizza 🍕"), QStringLiteral("\"🍕\" (U+1F355)")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        try {
+            db.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo, CLI_Nome) Values ('1', :cNome)"),
+                       {{"cNome", c.typed}});
+            ADD_FAILURE() << "no error";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.category(), DbError::Category::Encoding);
+            EXPECT_EQ(e.message(), QStringLiteral("O caractere %1 não pode ser gravado no banco de dados (WIN1252)")
+                                       .arg(c.named));
+        }
     }
     EXPECT_TRUE(db.select(QStringLiteral("Select * From Clientes")).isEmpty());
 }
@@ -130,13 +145,13 @@ TEST_F(DatabaseLayer, ConstraintViolationCarriesFirebirdText)
     }
 }
 
-TEST_F(DatabaseLayer, TooLongTextIsFirebirdsTruncationError)
+TEST_F(DatabaseLayer, TooLongTextIsToldInPortuguese)
 {
     try {
         db.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo, CLI_UF) Values ('1', :c)"), {{"c", "SPX"}});
         FAIL();
     } catch (const DbError &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("truncation"))) << e.what();
+        EXPECT_EQ(e.message(), QStringLiteral("Texto maior do que o campo permite (cabem 2 caracteres, foram digitados 3)"));
     }
 }
 

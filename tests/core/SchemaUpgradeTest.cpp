@@ -187,7 +187,7 @@ TEST_F(SchemaUpgradeTest, StatementsAreTheQuotedOnesAndAllocationIndexesAreRead)
     EXPECT_EQ(list.at(12).createSql,
               QStringLiteral("CREATE INDEX \"IDX_IPEDIDOS_2\" ON \"IPEDIDOS\"(\"IPD_CODPED\", \"IPD_CODPRO\");"));
     EXPECT_EQ(list.last().name, QStringLiteral("IDX_REGIOES_2"));
-    EXPECT_EQ(SchemaUpgrade::allocationIndexStatements().size(), 11); // eight for allocation, three for queries
+    EXPECT_EQ(SchemaUpgrade::allocationIndexStatements().size(), 12); // nine for allocation, three for queries
 }
 
 } // namespace

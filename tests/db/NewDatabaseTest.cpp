@@ -166,7 +166,7 @@ TEST_F(NewDatabaseCatalogue, AllocationMaximaComeFromDescendingIndexes)
         found << rows.row(i).text("t") + u'.' + rows.row(i).text("c");
     found.sort();
     EXPECT_EQ(found, (QStringList{"CAIXA.CAI_CODINT", "CCE.CCE_CODINT", "CLIENTES.CLI_CODIGO", "ENTREGADORES.ENT_CODIGO",
-                                  "MOV_ESTQ.MOV_CODINT", "PEDIDOS.PED_CODIGO", "REGIOES.REG_CODIGO",
+                                  "IPEDIDOS.IPD_CODINT", "MOV_ESTQ.MOV_CODINT", "PEDIDOS.PED_CODIGO", "REGIOES.REG_CODIGO",
                                   "USUARIOS.USU_CODIGO"}));
 }
 

@@ -157,8 +157,9 @@ TEST_F(StockEntryLogicTest, RefusesWithoutAStockedProduct)
     }
 }
 
-// A failing statement (the document is longer than the cash entry's column)
-// leaves no movement, no stock change and no cash entry; the fields stay.
+// A failing statement (the document is longer than the movement's column)
+// leaves no movement, no stock change and no cash entry; the fields stay, and
+// the reason is told in Portuguese.
 TEST_F(StockEntryLogicTest, AFailureRollsEverythingBack)
 {
     addProduct(code("5"), "5");
@@ -166,15 +167,16 @@ TEST_F(StockEntryLogicTest, AFailureRollsEverythingBack)
     load(logic, "5");
     logic.quantity = QStringLiteral("2");
     logic.cost = QStringLiteral("R$ 1,00");
-    logic.document = QStringLiteral("12345678901");
+    logic.document = QStringLiteral("123456789012345678901");
     EXPECT_FALSE(logic.save());
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].kind, Kind::Warning);
-    EXPECT_TRUE(messages.shown()[0].text.startsWith(StockMessages::kNaoConseguiGravar));
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(StockMessages::kNaoConseguiGravar + QStringLiteral("Texto maior do que o campo permite")))
+        << messages.shown()[0].text.toStdString();
     EXPECT_EQ(count("Mov_Estq"), 0);
     EXPECT_EQ(count("Caixa"), 0);
     EXPECT_EQ(stock(code("5")), QStringLiteral("5.000"));
-    EXPECT_EQ(logic.document, QStringLiteral("12345678901"));
+    EXPECT_EQ(logic.document, QStringLiteral("123456789012345678901"));
     EXPECT_EQ(logic.loadedCode(), code("5"));
 }
 

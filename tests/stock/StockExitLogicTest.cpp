@@ -104,4 +104,53 @@ TEST_F(StockExitLogicTest, RefusesWithoutAProduct)
     EXPECT_EQ(count("Caixa"), 0);
 }
 
+// Bad figures are refused with a message, before anything is written; none
+// escapes the logic.
+TEST_F(StockExitLogicTest, BadFiguresAreRefused)
+{
+    struct Case {
+        const char *name;
+        const char *quantity;
+        const char *price;
+        QString message;
+    };
+    const Case cases[] = {
+        {"negative price", "1", "-R$ 4,00", StockMessages::kPrecoNegativo},
+        {"17-digit quantity", "12345678901234567", "R$ 4,00", QStringLiteral("'12345678901234567' não é um número válido")},
+        {"17-digit price", "1", "12345678901234567", QStringLiteral("'12345678901234567' não é um número válido")},
+        {"product too large", "999999999999999", "R$ 999.999.999.999.999,99",
+         QStringLiteral("Valor numérico fora do limite permitido")},
+    };
+    addProduct(code("1"), "5", "S", "1", "9");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        StockExitLogic logic(ctx);
+        logic.code = QStringLiteral("1");
+        ASSERT_TRUE(logic.leaveCode());
+        logic.quantity = QString::fromLatin1(c.quantity);
+        logic.price = QString::fromLatin1(c.price);
+        EXPECT_FALSE(logic.save());
+        EXPECT_TRUE(messages.showedOnly(Kind::Error, c.message)) << messages.shown().value(0).text.toStdString();
+        EXPECT_EQ(count("Mov_Estq"), 0);
+        EXPECT_EQ(count("Caixa"), 0);
+    }
+}
+
+// A document of up to 20 characters fits the movement; its cash entry holds
+// the first 10, as the movement maintenance writes it.
+TEST_F(StockExitLogicTest, LongDocumentIsCutForTheCashEntry)
+{
+    addProduct(code("1"), "5", "N", "1", "9");
+    StockExitLogic logic(ctx);
+    logic.code = QStringLiteral("1");
+    ASSERT_TRUE(logic.leaveCode());
+    logic.quantity = QStringLiteral("1");
+    logic.document = QStringLiteral("NF-2026-000123-A");
+    logic.date = QDate(2026, 12, 9);
+    ASSERT_TRUE(logic.save()) << messages.shown().value(0).text.toStdString();
+    EXPECT_EQ(movements().last(), QStringLiteral("SS|1.000|9.00|NF-2026-000123-A|2026-12-09"));
+    EXPECT_EQ(cash().last(), QStringLiteral("C|Saída de Produto:%1|9.00|NF-2026-00|2026-12-09").arg(code("1")));
+}
+
 } // namespace

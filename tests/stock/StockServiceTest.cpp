@@ -67,6 +67,27 @@ TEST_F(StockServiceTest, DeletingIsGuardedByDocumentAndOperationAndHappensOnce)
     tx.commit();
 }
 
+// Cancelling an order deletes its items' movements and keeps the items: their
+// codes are never given again, to a movement or to a new item.
+TEST_F(StockServiceTest, CodesOfACancelledOrdersItemsAreNotGivenAgain)
+{
+    Transaction tx(db);
+    for (int sequen = 1; sequen <= 2; ++sequen) {
+        const auto code = StockService::insertMovement(tx, exitOf(QStringLiteral("00000007")));
+        db.execute(tx, QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_CodInt) "
+                                      "Values ('00000007', :nSeq, '       001', :nCodInt)"),
+                   {{"nSeq", sequen}, {"nCodInt", code}});
+    }
+    for (std::int64_t code : {0, 1})
+        ASSERT_TRUE(StockService::deleteMovement(tx, code, QStringLiteral("00000007"), StockService::kExit));
+    EXPECT_EQ(StockService::insertMovement(tx, exitOf(QStringLiteral("00000008"))), 2);
+    tx.commit();
+    EXPECT_EQ(db.select(QStringLiteral("Select Count(*) From IPedidos i Join MOV_ESTQ m On m.MOV_CodInt = i.IPD_CodInt"))
+                  .value(0, 0)
+                  .toInt(),
+              0);
+}
+
 // Two workstations sell the same product at once: the second waits for the
 // first and then subtracts from what the first left.
 TEST_F(StockServiceTest, ConcurrentExitsBothCount)

@@ -1,6 +1,8 @@
 #include "support/OwnServer.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
@@ -61,6 +63,14 @@ void OwnServer::resume() const
 
 void OwnServer::kill() const
 {
-    if (m_pid > 0)
-        ::kill(pid_t(m_pid), SIGKILL);
+    if (m_pid <= 0)
+        return;
+    ::kill(pid_t(m_pid), SIGKILL);
+    // Gone, or a zombie the script has not reaped yet.
+    const auto alive = [this] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_pid));
+        return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    };
+    for (int i = 0; i < 100 && alive(); ++i)
+        QThread::msleep(50);
 }

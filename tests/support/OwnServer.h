@@ -19,9 +19,11 @@ public:
     // "localhost/<port>", what goes before ":folder".
     QString address() const { return m_address; }
     int port() const { return m_port; }
+    qint64 pid() const { return m_pid; }
 
     void freeze() const;
     void resume() const;
+    // kill -9 on the server process; returns once it has gone.
     void kill() const;
 
 private:

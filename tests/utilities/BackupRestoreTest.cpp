@@ -10,12 +10,26 @@
 // Backup and restore on the in-process engine of a local installation, and
 // through the Firebird server of scripts/with-firebird-server.sh (which sets
 // VELMORA_TEST_SERVER; those cases are skipped without it). The server runs on
-// this machine, so its files are the test's files.
+// this machine, so its files are the test's files; ServerFilesElsewhere
+// reaches them only through the server, as for a server named by its address.
 namespace {
 
-enum class Where { Embedded, Server };
+enum class Where { Embedded, Server, ServerFilesElsewhere };
 
-void PrintTo(Where where, std::ostream *os) { *os << (where == Where::Embedded ? "Embedded" : "Server"); }
+const char *nameOf(Where where)
+{
+    switch (where) {
+    case Where::Embedded:
+        return "Embedded";
+    case Where::Server:
+        return "Server";
+    case Where::ServerFilesElsewhere:
+        return "ServerFilesElsewhere";
+    }
+    return "";
+}
+
+void PrintTo(Where where, std::ostream *os) { *os << nameOf(where); }
 
 QByteArray contentOf(const QString &file)
 {
@@ -34,7 +48,7 @@ class BackupRestoreTest : public DatabaseTest, public ::testing::WithParamInterf
 protected:
     void SetUp() override
     {
-        if (GetParam() == Where::Server) {
+        if (GetParam() != Where::Embedded) {
             m_server = qEnvironmentVariable("VELMORA_TEST_SERVER");
             if (m_server.isEmpty())
                 GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
@@ -110,7 +124,9 @@ protected:
     QString m_server;
     bool m_started = false;
     BackupLogic backup{ctx, workDir()};
-    RestoreLogic restore{ctx, workDir()};
+    RestoreLogic restore{ctx, workDir(),
+                         GetParam() == Where::ServerFilesElsewhere ? RestoreLogic::FilesAccess::ThroughServerOnly
+                                                                   : RestoreLogic::FilesAccess::ByServerName};
 };
 
 TEST_P(BackupRestoreTest, RoundTripGivesBackTheDataAndKeepsThePreviousDatabase)
@@ -237,6 +253,54 @@ TEST_P(BackupRestoreTest, BadBackupLeavesTheDatabaseUntouched)
     }
 }
 
+// The chosen backup restored and opened beside the database, then became
+// unreadable (cut in half) before it went over the database: on the server
+// that is read a second time, fails part way, and the database must come back
+// as it was; where the files are this machine's it is not read again.
+TEST_P(BackupRestoreTest, BackupThatBecomesUnreadableLeavesTheDatabaseAsItWas)
+{
+    backup.prepare();
+    ASSERT_TRUE(makeBackup(backup));
+    setCompanyName(QStringLiteral("Dados Atuais"));
+    const QString chosen = workDir() + QStringLiteral("/escolhido.gbk");
+    ASSERT_TRUE(QFile::copy(backup.backupFile(), chosen));
+
+    restore.prepare();
+    chooseBackup(restore, chosen);
+    messages.clear();
+    messages.answerNext(true);
+    bool asideRestored = false;
+    bool cut = false;
+    WorkObserver cutsTheBackup{.started = {}, .progress = [&](const QString &line) {
+                                   if (asideRestored && !cut) {
+                                       const QByteArray whole = contentOf(chosen);
+                                       writeFile(chosen, whole.left(whole.size() / 2));
+                                       cut = true;
+                                   }
+                                   asideRestored = asideRestored || line.contains(QStringLiteral("going home"));
+                               },
+                               .finished = {}};
+    const RestoreLogic::Outcome outcome = restore.restaurar(cutsTheBackup);
+    ASSERT_TRUE(db.isOpen() || outcome == RestoreLogic::Outcome::Restored);
+    if (GetParam() != Where::ServerFilesElsewhere) {
+        EXPECT_EQ(outcome, RestoreLogic::Outcome::Restored);
+        return;
+    }
+    ASSERT_EQ(outcome, RestoreLogic::Outcome::Failed);
+    ASSERT_EQ(messages.shown().size(), 2);
+    const QString text = messages.shown()[1].text;
+    EXPECT_TRUE(text.startsWith(RestoreLogic::kFalha)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Recolocado como Estava"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(workDir() + QStringLiteral("/vd.fdb.anterior.gbk: o Backup"))) << text.toStdString();
+    EXPECT_EQ(companyName(db), QStringLiteral("Dados Atuais"));
+    EXPECT_EQ(db.select(QStringLiteral("Select Count(*) As N From RDB$RELATIONS Where RDB$RELATION_NAME = 'PEDIDOS'"))
+                  .first()
+                  .value(0)
+                  .toInt(),
+              1);
+    EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/vd.fdb.novo")));
+}
+
 TEST_P(BackupRestoreTest, RestoreRefusedWhileAnotherConnectionIsAttached)
 {
     backup.prepare();
@@ -296,7 +360,8 @@ TEST_P(BackupRestoreTest, NothingHappensWithoutABackupFileOrWithoutConfirmation)
     EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/vd.fdb.anterior")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BackupRestoreTest, ::testing::Values(Where::Embedded, Where::Server),
-                         [](const auto &info) { return info.param == Where::Embedded ? "Embedded" : "Server"; });
+INSTANTIATE_TEST_SUITE_P(Engines, BackupRestoreTest,
+                         ::testing::Values(Where::Embedded, Where::Server, Where::ServerFilesElsewhere),
+                         [](const auto &info) { return std::string(nameOf(info.param)); });
 
 } // namespace

@@ -2,7 +2,15 @@
 #include "support/TestEnvironment.h"
 #include "workstations/Invariants.h"
 
+#include "support/OwnServer.h"
+#include "workstations/Station.h"
+
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
 
 namespace {
 
@@ -100,6 +108,116 @@ TEST(WorkstationsServerTest, TwoStationsOfFiftyOrdersPassEveryCheck)
     EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral(" passed, 0 failed\n"))) << output.toStdString();
     EXPECT_FALSE(output.contains(QStringLiteral("\tfalha"))) << output.toStdString();
+}
+
+// The program started on a database, its output read as it comes.
+class RunningProgram {
+public:
+    RunningProgram(const QString &database, int orders)
+    {
+        m_program.setProcessChannelMode(QProcess::MergedChannels);
+        m_program.start(QStringLiteral(VELMORA_WORKSTATIONS),
+                        {database, QStringLiteral("--stations"), QStringLiteral("2"), QStringLiteral("--orders"),
+                         QString::number(orders), QStringLiteral("--seed"), QStringLiteral("5")});
+    }
+    ~RunningProgram()
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(5000);
+        }
+    }
+    // The station's process id, once the program has said it.
+    qint64 stationPid(int station)
+    {
+        const QRegularExpression said(QStringLiteral("estação %1: processo (\\d+)").arg(station));
+        for (int i = 0; i < 600; ++i) {
+            const auto m = said.match(m_output);
+            if (m.hasMatch())
+                return m.captured(1).toLongLong();
+            m_program.waitForReadyRead(100);
+            m_output += QString::fromUtf8(m_program.readAll());
+        }
+        return 0;
+    }
+    bool finish()
+    {
+        const bool ended = m_program.waitForFinished(300000);
+        m_output += QString::fromUtf8(m_program.readAll());
+        return ended;
+    }
+    int exitCode() const { return m_program.exitCode(); }
+    const QString &output() const { return m_output; }
+
+private:
+    QProcess m_program;
+    QString m_output;
+};
+
+// Waits until the station has committed some orders (its audit lines).
+void waitForOrdersOf(const QString &database, int station)
+{
+    Database db;
+    db.open(database);
+    for (int i = 0; i < 300; ++i) {
+        if (db.select(QStringLiteral("Select Count(*) From Log Where LOG_CodUser = :u"),
+                      {{"u", Station::userCode(station)}}).value(0, 0).toInt() >= 5)
+            return;
+        QThread::msleep(100);
+    }
+}
+
+// A station killed in the middle: the program says which and how it ended,
+// what it had committed (counted from its audit lines), and still runs its
+// checks; the killed station's open work was rolled back, so every check of
+// the data passes and only the run's own two fail.
+TEST(WorkstationsServerTest, AKilledStationIsToldAndTheChecksStillRun)
+{
+    const QString server = qEnvironmentVariable("VELMORA_TEST_SERVER");
+    if (server.isEmpty())
+        GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+    QTemporaryDir dir;
+    copyFreshDatabase(dir.path());
+    const QString database = server + u':' + dir.path() + QStringLiteral("/vd.fdb");
+    RunningProgram program(database, 60);
+    const qint64 pid = program.stationPid(1);
+    ASSERT_GT(pid, 0) << program.output().toStdString();
+    waitForOrdersOf(database, 1);
+    ::kill(pid_t(pid), SIGKILL);
+    ASSERT_TRUE(program.finish());
+    const QString out = program.output();
+    EXPECT_EQ(program.exitCode(), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("estação 1: terminou pelo sinal 9"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("estação 2: terminou normalmente"))) << out.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("estação 1, gravado no banco de dados:\\n  \\d+\\t"))
+                    .match(out)
+                    .hasMatch())
+        << out.toStdString();
+    EXPECT_EQ(out.count(QStringLiteral("[falhou] ")), 2) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[falhou] nenhuma falha sem mensagem"))) << out.toStdString();
+}
+
+// The server killed in the middle: the run ends within its bound, saying the
+// database is out of reach.
+TEST(WorkstationsServerTest, AServerThatGoesAwayEndsTheRunWithAClearFailure)
+{
+    if (qEnvironmentVariableIsEmpty("VELMORA_TEST_SERVER"))
+        GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+    OwnServer own;
+    ASSERT_FALSE(own.address().isEmpty()) << own.failure().toStdString();
+    QTemporaryDir dir;
+    copyFreshDatabase(dir.path());
+    const QString database = own.address() + u':' + dir.path() + QStringLiteral("/vd.fdb");
+    RunningProgram program(database, 100);
+    ASSERT_GT(program.stationPid(2), 0) << program.output().toStdString();
+    waitForOrdersOf(database, 1);
+    own.kill();
+    ASSERT_TRUE(program.finish());
+    const QString out = program.output();
+    EXPECT_EQ(program.exitCode(), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("banco de dados inacessível, verificações não feitas: "))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("estação 1: terminou"))) << out.toStdString();
+    EXPECT_TRUE(out.endsWith(QStringLiteral("0 passed, 1 failed\n"))) << out.toStdString();
 }
 
 } // namespace
