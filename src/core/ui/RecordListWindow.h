@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class ResultSetModel;
+class RecordListModel;
 
 // The window shape of every register list and lookup: order choice, optional
 // filter, search, read-only grid and a row of buttons the subclass adds.
@@ -39,9 +39,10 @@ protected:
 
 private:
     void selectCurrent();
+    void settleLater();
     void fitColumns();
 
-    ResultSetModel *m_model;
+    RecordListModel *m_model;
     QTableView *m_grid;
     QRadioButton *m_byCode;
     QRadioButton *m_byName;
