@@ -113,6 +113,7 @@ void RecordListLogic::read()
     m_pendingPrefix = QString();
     m_countPending = false;
     m_size = 0;
+    m_total = -1;
     m_current = -1;
     try {
         const ResultSet first = page(0, kPageRows);
@@ -121,6 +122,7 @@ void RecordListLogic::read()
         m_size = first.size();
         // A full page may have more behind it: counted once the first screen is shown.
         m_countPending = m_size == kPageRows;
+        m_total = m_countPending ? -1 : m_size;
     } catch (const DbError &e) {
         m_ctx.messages.warning(e.message());
     }
@@ -165,11 +167,14 @@ bool RecordListLogic::settle()
             m_rows = std::move(moved);
             m_current += before;
             m_pendingPrefix = QString();
-            m_countPending = true;
+            if (m_total >= 0)
+                m_size = m_total; // counted when the list was read
+            else
+                m_countPending = true;
         }
         if (m_countPending) {
             m_countPending = false;
-            m_size = std::max(count(sql, {}), m_size);
+            m_total = m_size = std::max(count(sql, {}), m_size);
         }
     } catch (const DbError &e) {
         if (!m_pendingPrefix.isNull()) {
@@ -200,7 +205,7 @@ bool RecordListLogic::locate(const QString &code)
     if (!ordered.isNull())
         from = count(restricted(sql, column + QStringLiteral(" < :cValor")), {{QStringLiteral("cValor"), ordered}});
     m_countPending = false;
-    m_size = count(sql, {});
+    m_total = m_size = count(sql, {});
     for (int page = from / kPageRows; page * kPageRows < m_size; ++page) {
         if (!m_pagesRead.contains(page))
             readPage(page);

@@ -131,6 +131,7 @@ private:
     std::unordered_map<int, Row> m_rows; // rows read so far, by position
     std::set<int> m_pagesRead;
     int m_size = 0;
+    int m_total = -1; // rows of the whole list, -1 until counted
     bool m_countPending = false;
     // Set after a search landed past the rows read: the positions count from
     // its row until settle() counts the rows before it.

@@ -176,15 +176,17 @@ void RecordListWindow::settleLater()
         const int keep = m_logic.current();
         m_model->reset();
         m_logic.setCurrent(keep);
-        selectCurrent();
+        // At the top of the grid: the rows below it were read with it; the
+        // rows above are read when scrolled to.
+        selectCurrent(QAbstractItemView::PositionAtTop);
     });
 }
 
-void RecordListWindow::selectCurrent()
+void RecordListWindow::selectCurrent(QAbstractItemView::ScrollHint hint)
 {
     if (m_logic.current() < 0)
         return;
     const QModelIndex index = m_model->index(m_logic.current(), 0);
     m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_grid->scrollTo(index);
+    m_grid->scrollTo(index, hint);
 }

@@ -2,6 +2,7 @@
 
 #include "core/RecordListLogic.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 
 class QButtonGroup;
@@ -38,7 +39,7 @@ protected:
     RecordListLogic &m_logic;
 
 private:
-    void selectCurrent();
+    void selectCurrent(QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
     void settleLater();
     void fitColumns();
 
