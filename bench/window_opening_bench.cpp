@@ -79,17 +79,25 @@ int main(int argc, char **argv)
 
     // The list runs modally; once its first screen has been shown, a prefix
     // search lands near the end of the name order, then the list closes.
-    double shown = 0;
-    double searched[2] = {};
+    double shown = 0, counted = 0;
+    double searched[2] = {}, placed[2] = {};
     int landedAt[2] = {};
     const QString prefixes[2] = {QStringLiteral("Cliente 5"), QStringLiteral("Cliente 99999")};
     QTimer::singleShot(0, list, [&] {
         shown = msSince(t);
+        // The whole list is counted once the first screen is there.
+        t.restart();
+        QApplication::processEvents();
+        counted = msSince(t);
         for (int i = 0; i < 2; ++i) {
             list->searchField()->setText(prefixes[i]);
             t.restart();
             list->searchButton()->click();
             searched[i] = msSince(t);
+            // The rows before the match are counted once it is shown.
+            t.restart();
+            QApplication::processEvents();
+            placed[i] = msSince(t);
             landedAt[i] = list->grid()->currentIndex().row();
         }
         list->reject();
@@ -97,8 +105,10 @@ int main(int argc, char **argv)
     t.restart();
     registers.openCustomers();
     std::printf("customer list shown, %6d rows: %8.1f ms\n", customers, shown);
+    std::printf("  then the whole list counted:  %8.1f ms\n", counted);
     for (int i = 0; i < 2; ++i)
-        std::printf("prefix search \"%s\" (row %6d):   %8.1f ms\n", qPrintable(prefixes[i]), landedAt[i], searched[i]);
+        std::printf("prefix search \"%s\" (row %6d):   %8.1f ms, then placed in the whole list: %8.1f ms\n",
+                    qPrintable(prefixes[i]), landedAt[i], searched[i], placed[i]);
 
     TfBuscaCli lookup(ctx, &principal);
     double lookupShown = 0;

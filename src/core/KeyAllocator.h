@@ -18,6 +18,9 @@ namespace KeyAllocator {
 QString nextCodeAfter(const SqlValue &max, int width);
 
 // Runs a "Select MAX(col) as Cod From table" statement and gives the next code.
+// A highest code that is not a number, or whose successor no longer fits the
+// width, is passed over: the code is then the successor of the highest number
+// that still has a free one (a typed 99999999 does not stop every later code).
 QString nextCode(Database &db, const QString &maxStatement, int width);
 QString nextCode(Transaction &tx, const QString &maxStatement, int width);
 

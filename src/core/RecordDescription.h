@@ -84,6 +84,9 @@ struct RecordDescription {
         QString update = QStringLiteral("Não Consegui Alterar, Tente Novamente !\rErro:  ");
         QString remove = QStringLiteral("Não Consegui Excluir, Tente Novamente !\rErro:  ");
         MessageService::Kind kind = MessageService::Kind::Warning;
+        // Said when the row to change or delete is not there; empty: another
+        // workstation deleted it.
+        QString missing{};
     } failure;
 
     // The date field that starts at today, if any.

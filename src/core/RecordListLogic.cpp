@@ -52,109 +52,177 @@ RecordListLogic::RecordListLogic(AppContext &ctx, ListDescription description)
 
 void RecordListLogic::show()
 {
-    m_anchor.clear();
     m_byCode = false;
     m_filter = 0;
     m_searchLabel = m_desc.searchLabelOnShow;
     if (m_desc.clearSearch != ListDescription::ClearSearch::Never)
         m_searchText.clear();
     read();
-    m_current = m_rows.isEmpty() ? -1 : 0;
 }
 
 void RecordListLogic::chooseOrder(bool byCode)
 {
-    m_anchor.clear();
     m_byCode = byCode;
     m_searchLabel = byCode ? m_desc.searchLabelCode : m_desc.searchLabelName;
     if (m_desc.clearSearch == ListDescription::ClearSearch::OnShowAndOrder)
         m_searchText.clear();
     read();
-    m_current = m_rows.isEmpty() ? -1 : 0;
 }
 
 void RecordListLogic::chooseFilter(int filter)
 {
-    m_anchor.clear();
     m_filter = filter;
     read();
-    m_current = m_rows.isEmpty() ? -1 : 0;
 }
 
 void RecordListLogic::reload()
 {
     const QString code = currentCode();
-    const int had = m_rows.size();
     read();
-    fetchUntil(had);
-    m_current = m_rows.isEmpty() ? -1 : 0;
-    for (int i = 0; !code.isEmpty() && i < m_rows.size(); ++i)
-        if (m_rows.value(i, m_desc.codeColumn).toString() == code) {
-            m_current = i;
-            break;
-        }
-}
-
-QString RecordListLogic::listStatement() const
-{
-    const QString sql = m_desc.statement(m_byCode, m_filter);
-    if (m_anchor.isEmpty())
-        return sql;
-    const QString column = m_byCode ? m_desc.codeColumn : m_desc.nameColumn;
-    const qsizetype order = orderByAt(sql);
-    return restricted(sql, column + QStringLiteral(" >= :cAncora")) + (order < 0 ? QString() : sql.mid(order));
+    if (code.isEmpty())
+        return;
+    try {
+        if (!locate(code))
+            setCurrent(0);
+    } catch (const DbError &e) {
+        m_ctx.messages.warning(e.message());
+    }
 }
 
 ResultSet RecordListLogic::page(int skip, int rows)
 {
-    return m_ctx.db.select(paged(listStatement()), {{QStringLiteral("nFirst"), rows},
-                                                    {QStringLiteral("nSkip"), skip},
-                                                    {QStringLiteral("cAncora"), m_anchor}});
+    return m_ctx.db.select(paged(m_desc.statement(m_byCode, m_filter)),
+                           {{QStringLiteral("nFirst"), rows}, {QStringLiteral("nSkip"), skip}});
+}
+
+int RecordListLogic::count(const QString &sql, const Params &params)
+{
+    return int(m_ctx.db.select(selecting(withoutOrder(sql), QStringLiteral("Count(*)")), params).value(0, 0).toInt());
+}
+
+void RecordListLogic::keep(const ResultSet &rows, int firstPosition)
+{
+    for (int r = 0; r < rows.size(); ++r)
+        m_rows.try_emplace(firstPosition + r, rows.row(r));
 }
 
 void RecordListLogic::read()
 {
-    m_complete = true;
+    m_rows.clear();
+    m_pagesRead.clear();
+    m_pendingPrefix = QString();
+    m_countPending = false;
+    m_size = 0;
+    m_total = -1;
+    m_current = -1;
     try {
-        m_rows = page(0, kPageRows);
-        m_complete = m_rows.size() < kPageRows;
+        const ResultSet first = page(0, kPageRows);
+        m_pagesRead.insert(0);
+        keep(first, 0);
+        m_size = first.size();
+        // A full page may have more behind it: counted once the first screen is shown.
+        m_countPending = m_size == kPageRows;
+        m_total = m_countPending ? -1 : m_size;
     } catch (const DbError &e) {
-        m_rows = ResultSet();
         m_ctx.messages.warning(e.message());
     }
+    m_current = m_size > 0 ? 0 : -1;
 }
 
-int RecordListLogic::fetchMore()
+void RecordListLogic::readPage(int page)
 {
-    if (m_complete)
-        return 0;
-    const int before = m_rows.size();
-    fetchUntil(before + kPageRows);
-    return m_rows.size() - before;
+    m_pagesRead.insert(page);
+    keep(this->page(page * kPageRows, kPageRows), page * kPageRows);
 }
 
-void RecordListLogic::fetchUntil(int count)
+SqlValue RecordListLogic::value(int row, const QString &column)
 {
-    if (m_complete || m_rows.size() >= count)
-        return;
+    if (row < 0 || row >= m_size)
+        return {};
+    auto found = m_rows.find(row);
+    // Before settle() after a search the positions count from its row: only
+    // the rows read from it are known.
+    if (found == m_rows.end() && m_pendingPrefix.isNull() && !m_pagesRead.contains(row / kPageRows)) {
+        readPage(row / kPageRows);
+        found = m_rows.find(row);
+    }
+    if (found == m_rows.end()) // removed since the list was counted
+        return {};
+    return found->second.value(column);
+}
+
+bool RecordListLogic::settle()
+{
+    if (settled())
+        return false;
+    const QString sql = m_desc.statement(m_byCode, m_filter);
     try {
-        const int wanted = count - m_rows.size();
-        const ResultSet more = page(m_rows.size(), wanted);
-        const int columns = int(more.columns().size());
-        for (int r = 0; r < more.size(); ++r) {
-            std::vector<SqlValue> values;
-            values.reserve(size_t(columns));
-            for (int c = 0; c < columns; ++c)
-                values.push_back(more.value(r, c));
-            m_rows.appendRow(std::move(values));
+        if (!m_pendingPrefix.isNull()) {
+            // The search's row goes to its place in the whole list.
+            const int before = count(restricted(sql, orderColumn() + QStringLiteral(" < :cPrefixo")),
+                                     {{QStringLiteral("cPrefixo"), m_pendingPrefix}});
+            std::unordered_map<int, Row> moved;
+            for (auto &[position, row] : m_rows)
+                moved.try_emplace(position + before, row);
+            m_rows = std::move(moved);
+            m_current += before;
+            m_pendingPrefix = QString();
+            if (m_total >= 0)
+                m_size = m_total; // counted when the list was read
+            else
+                m_countPending = true;
         }
-        m_complete = more.size() < wanted;
+        if (m_countPending) {
+            m_countPending = false;
+            m_total = m_size = std::max(count(sql, {}), m_size);
+        }
     } catch (const DbError &e) {
-        m_complete = true;
+        if (!m_pendingPrefix.isNull()) {
+            // Not placed: the rows are read again by position, from the top.
+            m_rows.clear();
+            m_pagesRead.clear();
+        }
+        m_pendingPrefix = QString();
+        m_countPending = false;
         m_ctx.messages.warning(e.message());
     }
+    return true;
 }
 
+bool RecordListLogic::locate(const QString &code)
+{
+    // Where the code's row is now: after the rows ordered before its value,
+    // among those with the same value.
+    const QString sql = m_desc.statement(m_byCode, m_filter);
+    const QString column = orderColumn();
+    const ResultSet row = m_ctx.db.select(
+        selecting(restricted(sql, m_desc.codeColumn + QStringLiteral(" = :cCodigo")), column),
+        {{QStringLiteral("cCodigo"), code}});
+    if (row.isEmpty())
+        return false;
+    const SqlValue ordered = row.value(0, 0);
+    int from = 0;
+    if (!ordered.isNull())
+        from = count(restricted(sql, column + QStringLiteral(" < :cValor")), {{QStringLiteral("cValor"), ordered}});
+    m_countPending = false;
+    m_total = m_size = count(sql, {});
+    for (int page = from / kPageRows; page * kPageRows < m_size; ++page) {
+        if (!m_pagesRead.contains(page))
+            readPage(page);
+        for (int i = std::max(from, page * kPageRows); i < std::min(m_size, (page + 1) * kPageRows); ++i) {
+            const auto found = m_rows.find(i);
+            if (found == m_rows.end())
+                continue;
+            if (found->second.value(m_desc.codeColumn).toString() == code) {
+                m_current = i;
+                return true;
+            }
+            if (found->second.value(column).toString() != ordered.toString())
+                return false;
+        }
+    }
+    return false;
+}
 
 void RecordListLogic::leaveSearch()
 {
@@ -169,58 +237,77 @@ bool RecordListLogic::search()
         prefix = m_desc.normaliseCode(prefix);
         m_searchText = prefix;
     }
-    const QString column = m_byCode ? m_desc.codeColumn : m_desc.nameColumn;
-    // The rows are in the column's order: read from the first row, the list
-    // holds the first match if it holds any; otherwise the database finds it.
-    if (m_anchor.isEmpty()) {
-        const int at = findPrefix(m_rows, column, prefix);
-        if (at >= 0) {
-            m_current = at;
-            return true;
-        }
-        if (m_complete)
-            return false;
-    }
+    const QString column = orderColumn();
     if (prefix.isEmpty()) {
-        // Every row matches: the list starts at its first row again.
-        m_anchor.clear();
-        read();
-        m_current = m_rows.isEmpty() ? -1 : 0;
-        return !m_rows.isEmpty();
+        // Every row matches: the first row of the list.
+        if (!m_pendingPrefix.isNull())
+            read();
+        setCurrent(0);
+        return m_size > 0;
+    }
+    // The rows are in the column's order: the rows read from the first one
+    // on hold the first match if they hold any; otherwise the database finds it.
+    if (m_pendingPrefix.isNull()) {
+        int i = 0;
+        for (auto found = m_rows.find(0); found != m_rows.end(); found = m_rows.find(++i))
+            if (found->second.value(column).toString().startsWith(prefix, Qt::CaseSensitive)) {
+                m_current = i;
+                return true;
+            }
+        if (i == m_size && !m_countPending)
+            return false; // every row was read
     }
     return searchDatabase(column, prefix);
 }
 
 bool RecordListLogic::searchDatabase(const QString &column, const QString &prefix)
 {
-    // STARTING WITH on the ordered column runs on its index; the list then
-    // goes on from the first match instead of reading every row before it.
+    // STARTING WITH on the ordered column runs on its index, and so does the
+    // page read from the first match on; the rows before it are counted by
+    // settle(), once the match is shown.
     const QString sql = m_desc.statement(m_byCode, m_filter);
+    const qsizetype order = orderByAt(sql);
     try {
         const QString match = restricted(sql, column + QStringLiteral(" Starting With :cPrefixo"));
         if (m_ctx.db.select(selecting(match, QStringLiteral("First 1 ") + column), {{QStringLiteral("cPrefixo"), prefix}})
                 .isEmpty())
             return false;
+        const QString fromMatch = restricted(sql, column + QStringLiteral(" >= :cPrefixo")) +
+                                  (order < 0 ? QString() : sql.mid(order));
+        const ResultSet rows = m_ctx.db.select(paged(fromMatch), {{QStringLiteral("nFirst"), kPageRows},
+                                                                  {QStringLiteral("nSkip"), 0},
+                                                                  {QStringLiteral("cPrefixo"), prefix}});
+        m_rows.clear();
+        m_pagesRead.clear();
+        keep(rows, 0);
+        m_size = rows.size();
+        m_pendingPrefix = prefix;
+        m_countPending = false;
+        m_current = m_size > 0 ? 0 : -1;
     } catch (const DbError &e) {
         m_ctx.messages.warning(e.message());
         return false;
     }
-    m_anchor = prefix;
-    read();
-    m_current = m_rows.isEmpty() ? -1 : 0;
-    return !m_rows.isEmpty();
+    return m_current >= 0;
 }
 
 void RecordListLogic::setCurrent(int row)
 {
-    m_current = row >= 0 && row < m_rows.size() ? row : (m_rows.isEmpty() ? -1 : 0);
+    m_current = row >= 0 && row < m_size ? row : (m_size > 0 ? 0 : -1);
+    if (m_current < 0)
+        return;
+    try {
+        value(m_current, m_desc.codeColumn); // the selected row is always read
+    } catch (const DbError &) {
+    }
 }
 
 QString RecordListLogic::currentCode() const
 {
-    if (m_current < 0 || m_current >= m_rows.size())
+    const auto found = m_rows.find(m_current);
+    if (found == m_rows.end())
         return {};
-    return m_rows.value(m_current, m_desc.codeColumn).toString();
+    return found->second.value(m_desc.codeColumn).toString();
 }
 
 bool RecordListLogic::gate(Button button)

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 struct AppContext;
+class Params;
 
 // One grid column: the table column it shows, its title, and how its value
 // is written (plain text when no formatter is given).
@@ -49,8 +52,12 @@ struct ListDescription {
 };
 
 // The list shape shared by the register lists and the lookups: the order
-// choice, the optional filter, the case-sensitive prefix search that moves the
-// selection, and the rows read a page at a time as the grid scrolls down.
+// choice, the optional filter, and the case-sensitive prefix search that moves
+// the selection. The grid stands for the whole list: its rows are read a page
+// at a time, by position, the first time they are shown. What would hold up
+// the first screen or a search (counting the whole list, and the rows before
+// the row a search landed on) waits for settle(), which the window runs as
+// soon as those rows are shown; until then the size is the rows read.
 class RecordListLogic {
 public:
     enum class Button { Novo, Altera, Exclui, Consulta };
@@ -82,16 +89,20 @@ public:
     void leaveSearch();
     // "Busca": moves the selection to the first row whose code or name begins
     // with the search text (case-sensitive). False, and no move, when none does.
-    // When that row is past the rows read, the list is read again from it
-    // (startsAtSearch() is then true until the next showing, order or filter).
+    // When that row is past the rows read, the rows from it on are read and
+    // the rows before it are counted by settle().
     bool search();
-    bool startsAtSearch() const { return !m_anchor.isEmpty(); }
 
-    // The rows read so far; fetchMore() appends the next page to them.
-    const ResultSet &rows() const { return m_rows; }
-    bool canFetchMore() const { return !m_complete; }
-    // Reads the next page; gives the number of rows added (0 at the end).
-    int fetchMore();
+    // The rows of the grid: the whole list once settled.
+    int size() const { return m_size; }
+    // A column of a row, reading the row's page the first time; null past the
+    // end. Raises DbError when the page cannot be read.
+    SqlValue value(int row, const QString &column);
+    // Counts what the last read left to count; true when the size or the
+    // positions changed (the grid shows the rows again).
+    bool settle();
+    bool settled() const { return !m_countPending && m_pendingPrefix.isNull(); }
+
     int current() const { return m_current; } // -1 on an empty list
     void setCurrent(int row);
     // Code of the selected row; empty on an empty list.
@@ -104,17 +115,27 @@ protected:
     AppContext &m_ctx;
 
 private:
+    // Forgets every row and reads the first page; the count waits for settle().
     void read();
-    // Reads pages until at least `count` rows are there (or the list ends).
-    void fetchUntil(int count);
+    void readPage(int page);
+    void keep(const ResultSet &rows, int firstPosition);
+    int count(const QString &sql, const Params &params);
     bool searchDatabase(const QString &column, const QString &prefix);
-    // The list statement, from the search's row on when the list starts there.
-    QString listStatement() const;
+    // Puts the selection on `code`, read again from the database; false when
+    // the code is no longer listed.
+    bool locate(const QString &code);
+    QString orderColumn() const { return m_byCode ? m_desc.codeColumn : m_desc.nameColumn; }
     ResultSet page(int skip, int rows);
-    QString m_anchor;
+
     ListDescription m_desc;
-    ResultSet m_rows;
-    bool m_complete = true;
+    std::unordered_map<int, Row> m_rows; // rows read so far, by position
+    std::set<int> m_pagesRead;
+    int m_size = 0;
+    int m_total = -1; // rows of the whole list, -1 until counted
+    bool m_countPending = false;
+    // Set after a search landed past the rows read: the positions count from
+    // its row until settle() counts the rows before it.
+    QString m_pendingPrefix;
     bool m_byCode = false;
     int m_filter = 0;
     int m_current = -1;

@@ -68,7 +68,7 @@ void attempt(AppContext &ctx, const RecordDescription &d, Write write, Outcome &
     params.set(d.codeParameter, out.code);
     const qint64 rows = ctx.db.execute(tx, statementOf(d, write), params);
     if (write != Write::Insert && rows == 0)
-        throw DbError(DbError::Category::General, vanishedText());
+        throw DbError(DbError::Category::General, d.failure.missing.isEmpty() ? vanishedText() : d.failure.missing);
     if (alongside)
         alongside(tx, out.code);
     if (!auditOf(d, write).isEmpty())

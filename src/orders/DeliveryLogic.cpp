@@ -152,7 +152,6 @@ void DeliveryLogic::recompute()
         m_orderTotal = OrderFigures::orderTotal(m_order->itemsTotal(), m_deliveryTotal, m_order->discount());
     else
         m_orderTotal = OrderFigures::money(m_deliveryTotal + m_itemsNet);
-    m_change = OrderFigures::money(m_paid - m_orderTotal);
 }
 
 bool DeliveryLogic::leaveRegion(const QString &typed)
@@ -244,6 +243,20 @@ bool DeliveryLogic::leavePaid(const QString &typed)
     }
     m_paid = OrderFigures::money(*v);
     recompute();
+    // Nothing paid: the change the operator may have typed stays.
+    if (m_paid > kZero)
+        m_change = OrderFigures::money(m_paid - m_orderTotal);
+    return true;
+}
+
+bool DeliveryLogic::leaveChange(const QString &typed)
+{
+    const auto v = OrderFigures::readTyped(typed);
+    if (!v) {
+        m_ctx.messages.error(QStringLiteral("Troco inválido, digite somente o valor em R$ !"));
+        return false;
+    }
+    m_change = OrderFigures::money(*v);
     return true;
 }
 
@@ -269,7 +282,7 @@ bool DeliveryLogic::save()
         m_itemsNet = itemsTotal - discount;
         m_deliveryTotal = OrderFigures::deliveryTotal(m_quantity, m_unitValue);
         m_orderTotal = OrderFigures::orderTotal(itemsTotal, m_deliveryTotal, discount);
-        m_change = OrderFigures::money(m_paid - m_orderTotal);
+        // The change is stored as the field holds it (computed or typed over).
 
         QString sql = QStringLiteral("Update PEDIDOS SET PED_CodEnt=:cCodEnt, PED_CodReg=:cCodReg, PED_VEnt=:nVent,\n"
                                      "PED_QEnt=:nQEnt, PED_VPAGO=:nVPago, PED_TROCO=:nTroco, ");

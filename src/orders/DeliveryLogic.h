@@ -58,11 +58,14 @@ public:
     // Leaving the delivery person code, likewise.
     bool leaveDeliveryPerson(const QString &typed);
     // Leaving the quantity (rounded to the 2 decimals its column keeps), the
-    // fee or the amount paid: totals and change follow. False (after the
+    // fee or the amount paid: the totals follow. False (after the
     // error, nothing changed) when the text is not a figure of that kind.
     bool leaveQuantity(const QString &typed);
     bool leaveUnitValue(const QString &typed);
     bool leavePaid(const QString &typed);
+    // Leaving the amount paid recomputes the change only when something was
+    // paid. The change itself may be typed over; leaving it recomputes nothing.
+    bool leaveChange(const QString &typed);
 
     // "Gravar": true when committed (the window closes). In add and change
     // mode order entry's delivery value and total follow.

@@ -326,15 +326,17 @@ bool OrderEntryLogic::removeItem(int row)
         m_ctx.messages.error(QStringLiteral("Excluir Itens somente na Inclusão ou Alteração"));
         return false;
     }
-    reloadItems();
+    // The item is the row the operator selected, as the grid shows it: the
+    // items are not read again before, another workstation's change would
+    // shift the rows under the selection.
     if (m_items.isEmpty() || row < 0 || row >= m_items.size()) {
         m_ctx.messages.error(QStringLiteral("Nenhum Item para Excluir !"));
         return false;
     }
+    const std::int64_t codInt = m_items.value(row, "IPD_CODINT").toInt();
     if (!m_ctx.messages.confirm(QStringLiteral("Tem certeza que deseja Excluir esse Item ?")))
         return false;
 
-    const std::int64_t codInt = m_items.value(row, "IPD_CODINT").toInt();
     enum class Outcome { Removed, Refused, AlreadyGone, Failed } outcome = Outcome::Failed;
     QString failure;
     try {
@@ -409,8 +411,7 @@ bool OrderEntryLogic::writeFinished(QString &error)
 
         const QString set = QStringLiteral(
             "Update PEDIDOS SET PED_Situ='A', PED_CodCli=:cCodCli, PED_Total=:nTotal, PED_Desconto=:nDesconto, "
-            "PED_VDesc=:nDesconto, PED_DescPR='R', "
-            "PED_Troco=Case When PED_VPago > 0 Then PED_VPago - :nTotal Else PED_Troco End");
+            "PED_VDesc=:nDesconto, PED_DescPR='R'");
         Params params{{"cCodCli", m_customer.code}, {"nTotal", total}, {"nDesconto", m_discount}, {"cCodigo", m_code}};
         QString sql;
         if (isNew) {

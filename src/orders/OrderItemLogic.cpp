@@ -122,9 +122,10 @@ OrderItemLogic::SaveResult OrderItemLogic::save(const QString &codeText, const Q
         if (!OrderStore::lockForItemChange(tx, order)) {
             outcome = Outcome::Refused;
         } else if (ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From Produtos Where PRO_Codigo=:cCodigo "
-                                                    "And PRO_Ativo<>'N'"),
+                                                    "And Coalesce(PRO_Ativo, 'S')<>'N'"),
                                  {{"cCodigo", m_code}}).isEmpty()) {
-            // Made inactive or deleted by another workstation since the code was checked.
+            // Made inactive or deleted by another workstation since the code
+            // was checked (a product never marked either way is active, as there).
             outcome = Outcome::Inactive;
         } else {
             // The product's row first, the movement's code after it: every

@@ -140,7 +140,8 @@ void OrderListLogic::readCodes()
     m_pagesRead.clear();
     m_complete = true;
     if (!m_alone.isEmpty()) {
-        keep(m_ctx.db.select(kSelect + QStringLiteral("Where p.PED_Codigo=:cCodigo"), {{QStringLiteral("cCodigo"), m_alone}}),
+        keep(m_ctx.db.select(kSelect + QStringLiteral("Where p.PED_Codigo=:cCodigo And p.PED_Data Is Not Null"),
+                             {{QStringLiteral("cCodigo"), m_alone}}),
              true);
         return;
     }
@@ -260,7 +261,9 @@ bool OrderListLogic::search(SearchKind kind, QString &text)
     if (kind == SearchKind::CodigoPedido) {
         text = Funcoes::completaZeros(text.trimmed(), 8);
         const bool exists = !m_ctx.db
-                                 .select(QStringLiteral("Select PED_Codigo From Pedidos Where PED_Codigo=:cCodigo"),
+                                 // an order still being taken has no date yet and is never listed
+                                 .select(QStringLiteral("Select PED_Codigo From Pedidos Where PED_Codigo=:cCodigo "
+                                                        "And PED_Data Is Not Null"),
                                          {{QStringLiteral("cCodigo"), text}})
                                  .isEmpty();
         if (!exists)

@@ -57,7 +57,8 @@ public:
     // "Busca". By name or telephone: the first listed order whose customer's
     // name or telephone begins with `text` (case-sensitive). By order code:
     // `text` is trimmed and filled with "0" to 8 characters (written back), and
-    // the order with that code is found whatever its date or status; one not
+    // the order with that code is found whatever its date or status (an order
+    // still being taken, without a date, is never found); one not
     // in the list is then shown alone. False, and no move, when nothing matches.
     bool search(SearchKind kind, QString &text);
 

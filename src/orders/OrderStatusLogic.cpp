@@ -7,6 +7,7 @@
 #include "core/MessageService.h"
 #include "finance/CashLedger.h"
 #include "finance/CommissionLedger.h"
+#include "orders/OrderFigures.h"
 #include "orders/OrderListLogic.h"
 #include "stock/StockService.h"
 
@@ -27,6 +28,23 @@ const QString kGravarFechado =
 // a workstation moving the same order in a loop; give up after a few.
 constexpr int kAttempts = 5;
 
+// A row without a date is an order another workstation is still taking: no
+// move starts from it, whatever its provisional status says.
+const QString kBeingTaken = QStringLiteral("<em digitação>");
+const QString kEmDigitacao =
+    QStringLiteral("Pedido ainda está sendo Digitado, não pode ter a Situação Alterada !");
+
+const QString kSelectStatus =
+    QStringLiteral("Select PED_SITU, PED_DATA From Pedidos Where PED_Codigo=:cCodigo");
+
+QString statusOf(const ResultSet &rows)
+{
+    if (rows.isEmpty())
+        return QString();
+    const Row row = rows.first();
+    return row.value(QStringLiteral("PED_DATA")).isNull() ? kBeingTaken : row.text(QStringLiteral("PED_SITU"));
+}
+
 } // namespace
 
 OrderStatusLogic::OrderStatusLogic(AppContext &ctx, OrderListLogic &list, DeliveryWindow delivery)
@@ -41,14 +59,12 @@ OrderStatusLogic::Outcome OrderStatusLogic::run(Move move)
 
 QString OrderStatusLogic::readStatus(const QString &codigo)
 {
-    const ResultSet rows = m_ctx.db.select(QStringLiteral("Select PED_SITU From Pedidos Where PED_Codigo=:cCodigo"),
-                                           {{QStringLiteral("cCodigo"), codigo}});
-    return rows.isEmpty() ? QString() : rows.first().text(QStringLiteral("PED_SITU"));
+    return statusOf(m_ctx.db.select(kSelectStatus, {{QStringLiteral("cCodigo"), codigo}}));
 }
 
 OrderStatusLogic::Outcome OrderStatusLogic::refuse(Move move, const QString &status)
 {
-    const QString text = OrderStatus::refusal(move, status);
+    const QString text = status == kBeingTaken ? kEmDigitacao : OrderStatus::refusal(move, status);
     if (text.isEmpty())
         return Outcome::Stopped;
     m_ctx.messages.error(text);
@@ -84,9 +100,16 @@ OrderStatusLogic::Outcome OrderStatusLogic::run(Move move, const QString &codigo
                 break;
             // Another workstation moved the order meanwhile: its status now decides.
             const QString now = readStatus(codigo);
-            if (!OrderStatus::allows(move, now) || attempt == kAttempts) {
+            if (!OrderStatus::allows(move, now)) {
                 m_list.reloadKeeping(codigo);
                 return refuse(move, now) == Outcome::Refused ? Outcome::Refused : Outcome::Stopped;
+            }
+            if (attempt == kAttempts) {
+                // Still allowed but never written: the locks of other
+                // workstations won every time.
+                m_list.reloadKeeping(codigo);
+                m_ctx.messages.warning(rule.failureText + m_lastConflict);
+                return Outcome::Failed;
             }
         }
     } catch (const DbError &e) {
@@ -137,24 +160,24 @@ OrderStatusLogic::Commit OrderStatusLogic::commit(Move move, const QString &codi
 {
     const OrderStatus::MoveRule &rule = OrderStatus::rule(move);
     Transaction tx(m_ctx.db);
-    const ResultSet current = m_ctx.db.select(tx, QStringLiteral("Select PED_SITU From Pedidos Where PED_Codigo=:cCodigo"),
-                                              {{QStringLiteral("cCodigo"), codigo}});
-    const QString before = current.isEmpty() ? QString() : current.first().text(QStringLiteral("PED_SITU"));
+    const QString before = statusOf(m_ctx.db.select(tx, kSelectStatus, {{QStringLiteral("cCodigo"), codigo}}));
     if (!OrderStatus::allows(move, before))
         return Commit::StatusChanged;
     qint64 changed = 0;
     try {
-        // Only from the status just read: a workstation that moved the order
-        // first makes this touch no row (or meet its lock and fail).
+        // Only from the status just read, and never on an order still being
+        // taken: a workstation that moved the order first makes this touch no
+        // row (or meet its lock and fail).
         changed = m_ctx.db.execute(tx,
                                    QStringLiteral("Update Pedidos SET PED_Situ=:cSitu Where PED_Codigo=:cCodigo "
-                                                  "And PED_Situ=:cAtual"),
+                                                  "And PED_Situ=:cAtual And PED_Data Is Not Null"),
                                    {{QStringLiteral("cSitu"), rule.target},
                                     {QStringLiteral("cCodigo"), codigo},
                                     {QStringLiteral("cAtual"), before}});
     } catch (const DbError &e) {
         if (e.category() != DbError::Category::LockConflict)
             throw;
+        m_lastConflict = e.message();
     }
     if (changed != 1)
         return Commit::StatusChanged;
@@ -175,8 +198,8 @@ void OrderStatusLogic::close(Transaction &tx, const QString &codigo)
     const Row order =
         m_ctx.db
             .select(tx,
-                    QStringLiteral("Select PED_DATA, PED_TOTAL, PED_CODENT, PED_VENT*PED_QENT as PED_ValorEntrega, "
-                                   "PED_DATAT From Pedidos Where PED_Codigo=:cCodigo"),
+                    QStringLiteral("Select PED_DATA, PED_TOTAL, PED_CODENT, PED_VENT, PED_QENT, PED_DATAT From Pedidos "
+                                   "Where PED_Codigo=:cCodigo"),
                     {{QStringLiteral("cCodigo"), codigo}})
             .first();
     CashLedger::credit(tx, order.value(QStringLiteral("PED_DATA")).toDate(), QStringLiteral("Pedido:") + codigo,
@@ -187,8 +210,11 @@ void OrderStatusLogic::close(Transaction &tx, const QString &codigo)
                                            {{QStringLiteral("cCodEnt"), codEnt}});
     if (rate.isEmpty())
         return;
-    const Decimal valor = CommissionLedger::commissionOf(order.value(QStringLiteral("PED_VALORENTREGA")).toDecimal(),
-                                                         rate.first().value(0).toDecimal());
+    // On the delivery total as the delivery window shows it and the order
+    // total was built from: fee × quantity in cents.
+    const Decimal deliveryTotal = OrderFigures::deliveryTotal(order.value(QStringLiteral("PED_QENT")).toDecimal(),
+                                                              order.value(QStringLiteral("PED_VENT")).toDecimal());
+    const Decimal valor = CommissionLedger::commissionOf(deliveryTotal, rate.first().value(0).toDecimal());
     if (valor > Decimal())
         CommissionLedger::book(tx, {codEnt, order.value(QStringLiteral("PED_DATAT")).toDate(), valor, codigo});
 }

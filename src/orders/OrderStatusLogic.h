@@ -45,4 +45,5 @@ private:
     AppContext &m_ctx;
     OrderListLogic &m_list;
     DeliveryWindow m_delivery;
+    QString m_lastConflict; // the database's text of the last lock conflict met
 };

@@ -35,6 +35,9 @@ RecordDescription makeDescription()
                                        "EMP_FAX=:FAXC, EMP_OBS=:OBSC Where EMP_Codigo=:CodigoC");
     d.failure.update = QStringLiteral("Ocorreu um Erro, tente novamente !\rErro:  ");
     d.failure.kind = MessageService::Kind::Information;
+    // The one company row is never deleted by the program: missing, it was
+    // never there or its code was changed outside it.
+    d.failure.missing = CompanyLogic::missingText();
     const ModeSetup only{.title = QStringLiteral("Dados da Empresa"), .saveVisible = true,
                          .saveCaption = QStringLiteral("Gravar"), .focus = ModeSetup::Focus::Name};
     d.modes = {only, only, only, only};
@@ -42,6 +45,11 @@ RecordDescription makeDescription()
 }
 
 } // namespace
+
+QString CompanyLogic::missingText()
+{
+    return QStringLiteral("Os Dados da Empresa (código 001) não existem no Banco de Dados.");
+}
 
 CompanyLogic::CompanyLogic(AppContext &ctx) : RecordDataLogic(ctx, description())
 {

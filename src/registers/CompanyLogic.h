@@ -10,6 +10,8 @@ public:
     explicit CompanyLogic(AppContext &ctx);
 
     static const RecordDescription &description();
+    // What a save says when the company row (code "001") is not in the database.
+    static QString missingText();
     // What the main window's header shows.
     CompanyHeader header() const;
 

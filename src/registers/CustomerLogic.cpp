@@ -21,7 +21,8 @@ RecordDescription makeDescription()
               .width = CustomerLogic::kCodeWidth,
               .maxStatement = QStringLiteral("Select MAX(CLI_Codigo) as Cod From Clientes"),
               .existsStatement = QStringLiteral("Select CLI_Codigo From Clientes Where CLI_Codigo=:cCodigo"),
-              .takenMessage = QStringLiteral("Código já Cadastrado, tente outro")};
+              .takenMessage = QStringLiteral("Código já Cadastrado, tente outro"),
+              .digitsOnly = true};
     d.fields = {
         text("CLI_CODIGO", "Código", 10, ""),
         text("CLI_NOME", "Nome", 60, "cNome"),

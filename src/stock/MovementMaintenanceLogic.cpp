@@ -108,11 +108,20 @@ MovementMaintenanceLogic::Target MovementMaintenanceLogic::target(int row) const
 bool MovementMaintenanceLogic::refuseOrderItem(std::int64_t codInt)
 {
     // An order item's stock comes back when the item is removed or the order
-    // cancelled; removing its movement here as well would count it twice.
+    // cancelled; removing its movement here as well would count it twice. The
+    // movement is the item's only when it shares all it was booked with: a
+    // cancelled order's items keep their internal codes after their movements
+    // went, and a later entry or exit may carry one of them.
     ResultSet item;
     try {
-        item = m_ctx.db.select(QStringLiteral("Select First 1 IPD_CodPed From IPedidos Where IPD_CodInt=:nCodInt"),
-                               {{QStringLiteral("nCodInt"), codInt}});
+        item = m_ctx.db.select(
+            QStringLiteral("Select First 1 i.IPD_CodPed From Mov_Estq m Join IPedidos i on (i.IPD_CodInt=m.MOV_CodInt "
+                           "And i.IPD_CodPed=m.MOV_Doc And i.IPD_CodPro=m.MOV_CodPro) "
+                           "Where m.MOV_CodInt=:nCodInt And m.MOV_Oper=:cOper And Not Exists (Select 1 From "
+                           "Pedidos p Where p.PED_Codigo=i.IPD_CodPed And p.PED_Situ=:cCancelado)"),
+            {{QStringLiteral("nCodInt"), codInt},
+             {QStringLiteral("cOper"), StockService::kExit},
+             {QStringLiteral("cCancelado"), QStringLiteral("C")}});
     } catch (const DbError &) {
         m_ctx.messages.error(StockMessages::kNaoConseguiOperacao);
         return true;

@@ -90,9 +90,12 @@ void StockEntryLogic::recomputeMargin()
 {
     const auto c = BrFormat::parse(cost);
     const auto p = BrFormat::parse(price);
-    if (!c || !p)
+    if (!c || !p || c->isZero())
         return;
-    if (const auto m = ProductLogic::margin(*c, *p))
+    // Unlike the product window, a sale price of zero gives its margin too: -100 %.
+    if (p->isZero())
+        margin = BrFormat::percent(Decimal::fromInt(-100).withScale(2));
+    else if (const auto m = ProductLogic::margin(*c, *p))
         margin = BrFormat::percent(*m);
 }
 

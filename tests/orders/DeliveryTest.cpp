@@ -52,7 +52,7 @@ TEST_F(DeliveryTest, RegionOfTheCustomersLatestClosedOrderIsProposed)
 }
 
 // Fee × quantity, the quantity kept to the 2 decimals its column stores, and
-// the totals and change following every figure.
+// the totals following every figure; the change follows the amount paid.
 TEST_F(DeliveryTest, FiguresFollowEveryChangeAndGravarUpdatesOrderEntry)
 {
     newOrderWithPizza();
@@ -60,12 +60,13 @@ TEST_F(DeliveryTest, FiguresFollowEveryChangeAndGravarUpdatesOrderEntry)
     ASSERT_TRUE(delivery.openFromOrderEntry(entry));
     struct Step { const char *what; const char *typed; const char *quantity; const char *deliveryTotal; const char *total; const char *change; };
     const Step steps[] = {
-        {"region", "3", "1,000", "4,50", "32,50", "-32,50"},
-        {"quantity", "2", "2,000", "9,00", "37,00", "-37,00"},
+        {"region", "3", "1,000", "4,50", "32,50", "-28,00"},
+        {"quantity", "2", "2,000", "9,00", "37,00", "-28,00"},
         {"paid", "R$ 100,00", "2,000", "9,00", "37,00", "63,00"},
-        {"quantity", "1,255", "1,260", "5,67", "33,67", "66,33"},
-        {"region", "4", "1,260", "8,82", "36,82", "63,18"},
-        {"fee", "7,333", "1,260", "9,24", "37,24", "62,76"},
+        {"quantity", "1,255", "1,260", "5,67", "33,67", "63,00"},
+        {"region", "4", "1,260", "8,82", "36,82", "63,00"},
+        {"fee", "7,333", "1,260", "9,24", "37,24", "63,00"},
+        {"paid", "100", "1,260", "9,24", "37,24", "62,76"},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(std::string(s.what) + " " + s.typed);
@@ -104,6 +105,42 @@ TEST_F(DeliveryTest, FiguresFollowEveryChangeAndGravarUpdatesOrderEntry)
     EXPECT_EQ(delivery.regionDescription(), QStringLiteral("Vila"));
     EXPECT_EQ(delivery.deliveryTotal(), dec("9,24"));
     EXPECT_EQ(delivery.change(), dec("62,76"));
+}
+
+// The change may be typed over: leaving it recomputes nothing, leaving the
+// amount paid at 0 keeps it, and "Gravar" stores it as the field holds it.
+TEST_F(DeliveryTest, TheChangeIsTypedOverAndStoredAsTyped)
+{
+    newOrderWithPizza();
+    ASSERT_TRUE(delivery.openFromOrderEntry(entry));
+    ASSERT_TRUE(delivery.leaveRegion(QStringLiteral("3")));
+    ASSERT_TRUE(delivery.leavePaid(QStringLiteral("50")));
+    EXPECT_EQ(delivery.change(), dec("15,50")); // 50,00 - 34,50
+    ASSERT_TRUE(delivery.leaveChange(QStringLiteral("R$ 15,00")));
+    EXPECT_EQ(delivery.change(), dec("15,00"));
+    EXPECT_EQ(delivery.orderTotal(), dec("34,50"));
+    ASSERT_TRUE(delivery.leaveQuantity(QStringLiteral("1")));
+    EXPECT_EQ(delivery.change(), dec("15,00"));
+
+    messages.clear();
+    EXPECT_FALSE(delivery.leaveChange(QStringLiteral("quinze")));
+    EXPECT_TRUE(messages.showedOnly(Kind::Error, QStringLiteral("Troco inválido, digite somente o valor em R$ !")));
+    EXPECT_EQ(delivery.change(), dec("15,00"));
+
+    // nothing paid: the typed change stays
+    ASSERT_TRUE(delivery.leavePaid(QStringLiteral("0")));
+    ASSERT_TRUE(delivery.leaveChange(QStringLiteral("20")));
+    ASSERT_TRUE(delivery.leavePaid(QStringLiteral("R$ 0,00")));
+    EXPECT_EQ(delivery.change(), dec("20,00"));
+    ASSERT_TRUE(delivery.save());
+    EXPECT_EQ(order(entry.code())["PED_TROCO"].toDecimal(), dec("20,00"));
+
+    // "Finalizar" keeps it
+    ASSERT_TRUE(entry.leaveDiscount(QStringLiteral("4,50")));
+    entry.finish();
+    const Row row = order(entry.code());
+    EXPECT_EQ(row["PED_TROCO"].toDecimal(), dec("20,00"));
+    EXPECT_EQ(row["PED_TOTAL"].toDecimal(), dec("30,00"));
 }
 
 TEST_F(DeliveryTest, BadInputIsRefused)

@@ -1,5 +1,5 @@
 #include "core/Database.h"
-#include "core/ResultSetModel.h"
+#include "core/RecordListModel.h"
 #include "orders/LookupDescriptions.h"
 #include "orders/LookupLogic.h"
 #include "support/TestEnvironment.h"
@@ -116,7 +116,7 @@ TEST_F(LookupTest, InactiveProductsAreNeverListed)
     LookupLogic logic(ctx, LookupDescriptions::produtos());
     for (bool byCode : {false, true}) {
         logic.chooseOrder(byCode);
-        EXPECT_EQ(logic.rows().size(), 2);
+        EXPECT_EQ(logic.size(), 2);
         logic.setSearchText(QStringLiteral("1"));
         EXPECT_FALSE(logic.search() && logic.currentCode() == QStringLiteral("         1"));
     }
@@ -148,9 +148,8 @@ TEST_F(LookupTest, GridModelShowsFormattedColumns)
 {
     LookupLogic logic(ctx, LookupDescriptions::regioes());
     logic.show();
-    ResultSetModel model(logic.description().columns);
+    RecordListModel model(logic);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setRows(logic.rows());
     ASSERT_EQ(model.rowCount(), 2);
     ASSERT_EQ(model.columnCount(), 4);
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Preço"));
@@ -158,7 +157,9 @@ TEST_F(LookupTest, GridModelShowsFormattedColumns)
     EXPECT_EQ(model.index(1, 2).data().toString(), QStringLiteral("R$ 4,50"));
     EXPECT_EQ(model.index(1, 3).data().toString(), QString()) << "null shows empty";
     EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
-    model.setRows(ResultSet());
+    db.execute(QStringLiteral("Delete From Regioes"));
+    logic.show();
+    model.reset();
     EXPECT_EQ(model.rowCount(), 0);
 }
 

@@ -120,6 +120,33 @@ TEST_F(OrderConcurrencyTest, AnItemRemovedTwiceGivesStockBackOnce)
     EXPECT_EQ(count(QStringLiteral("Select Count(*) From MOV_ESTQ")), 0);
 }
 
+// Another workstation removed the first item after this one's grid was shown:
+// the item removed here is the one the operator selected, not the one that
+// moved into its row.
+TEST_F(OrderConcurrencyTest, ExcluirItemRemovesTheSelectedItemWhenRowsShiftedElsewhere)
+{
+    OrderEntryLogic mine(ctx);
+    ASSERT_TRUE(mine.open(OrderMode::Inclui));
+    OrderItemLogic item(mine);
+    for (const char *product : {"1", "2", "1"}) {
+        ASSERT_TRUE(item.leaveCode(QString::fromLatin1(product)));
+        ASSERT_TRUE(item.save(QString::fromLatin1(product), QStringLiteral("1"), QStringLiteral("5,50"), {}).saved);
+    }
+    ASSERT_EQ(mine.items().size(), 3);
+
+    OrderEntryLogic theirs(otherCtx);
+    ASSERT_TRUE(theirs.open(OrderMode::Altera, mine.code()));
+    otherMessages.answerNext(true);
+    ASSERT_TRUE(theirs.removeItem(0));
+
+    messages.answerNext(true);
+    ASSERT_TRUE(mine.removeItem(1)); // the pizza, as this grid shows it
+    ASSERT_EQ(mine.items().size(), 1);
+    EXPECT_EQ(mine.items().value(0, "IPD_CODPRO").toString(), QStringLiteral("         1"));
+    EXPECT_EQ(mine.items().value(0, "IPD_SEQUEN").toInt(), 3);
+    EXPECT_EQ(stock("1"), dec("9"));
+}
+
 // Another workstation cancelled (or closed) the order: adding and removing
 // items are refused and nothing is written.
 TEST_F(OrderConcurrencyTest, ItemsOfAnOrderCancelledMeanwhileAreRefused)

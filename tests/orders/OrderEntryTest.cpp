@@ -40,6 +40,29 @@ TEST_F(OrderEntryTest, NewOrderNumbersAndTheProvisionalRow)
     EXPECT_EQ(second.code(), QStringLiteral("00000042"));
 }
 
+// Another workstation typed the number 99999999 for its order: "Novo" keeps
+// giving numbers, from the highest one that still has a free successor.
+TEST_F(OrderEntryTest, ATypedLastNumberDoesNotStopNewOrders)
+{
+    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000005', 'A', 0, '2026-01-01')"));
+    ASSERT_TRUE(entry.open(OrderMode::Inclui));
+    ASSERT_EQ(entry.code(), QStringLiteral("00000006"));
+    Database other;
+    other.open(dbPath(), Database::Engine::Embedded);
+    for (const char *typed : {"99999999", "99999998"})
+        other.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) "
+                                     "Values (:c, 'A', 0, '2026-01-01')"),
+                      {{"c", QString::fromLatin1(typed)}});
+    other.close();
+
+    for (const char *expected : {"00000007", "00000008"}) {
+        OrderEntryLogic next(ctx);
+        ASSERT_TRUE(next.open(OrderMode::Inclui)) << (messages.shown().isEmpty() ? "" : messages.shown().last().text.toStdString());
+        EXPECT_EQ(next.code(), QString::fromLatin1(expected));
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 // The number of a new order: digits only; a free one renames the row with
 // what was saved on it; a taken one is refused and the order keeps its own.
 TEST_F(OrderEntryTest, ChangingTheNumberOfANewOrder)
@@ -216,6 +239,20 @@ TEST_F(OrderEntryTest, BadItemInputShowsAMessageAndWritesNothing)
     EXPECT_EQ(positions, (QList<qint64>{1, 3, 4}));
 }
 
+// A product never marked active or inactive passes the code check; "Gravar"
+// treats it the same way.
+TEST_F(OrderEntryTest, AProductWithoutTheActiveMarkIsSold)
+{
+    db.execute(QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Descricao, PRO_PVenda, PRO_Quant, PRO_FeitoHora) "
+                              "Values ('         4', 'Sem marca', 2, 6, 'N')"));
+    ASSERT_TRUE(entry.open(OrderMode::Inclui));
+    ASSERT_TRUE(item.leaveCode(QStringLiteral("4")));
+    EXPECT_TRUE(item.save(QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("2,00"), {}).saved)
+        << (messages.shown().isEmpty() ? "" : messages.shown().last().text.toStdString());
+    EXPECT_EQ(stock("4"), dec("4"));
+    EXPECT_EQ(count(QStringLiteral("Select Count(*) From IPedidos")), 1);
+}
+
 TEST_F(OrderEntryTest, FinishingWithoutItemsAnsweredNoAndYes)
 {
     ASSERT_TRUE(entry.open(OrderMode::Inclui));
@@ -251,7 +288,8 @@ TEST_F(OrderEntryTest, FinishingStoresTheFiguresOfTheDatabase)
     OrderItemLogic otherWindow(sameOrder);
     otherWindow.leaveCode(QStringLiteral("2"));
     ASSERT_TRUE(otherWindow.save(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("30,00"), {}).saved);
-    db.execute(QStringLiteral("Update Pedidos Set PED_QEnt=2, PED_VEnt=4.5, PED_VPago=50 Where PED_Codigo=:c"),
+    db.execute(QStringLiteral("Update Pedidos Set PED_QEnt=2, PED_VEnt=4.5, PED_VPago=50, PED_Troco=14.50 "
+                              "Where PED_Codigo=:c"),
                {{"c", entry.code()}});
 
     ASSERT_TRUE(entry.leaveDiscount(QStringLiteral("100,00")));
@@ -265,7 +303,8 @@ TEST_F(OrderEntryTest, FinishingStoresTheFiguresOfTheDatabase)
     EXPECT_EQ(row["PED_DESCONTO"].toDecimal(), dec("100"));
     EXPECT_EQ(row["PED_VDESC"].toDecimal(), dec("100"));
     EXPECT_EQ(row.text("PED_DESCPR"), QStringLiteral("R"));
-    EXPECT_EQ(row["PED_TROCO"].toDecimal(), dec("105,50"));
+    // the change stays as the delivery window stored it
+    EXPECT_EQ(row["PED_TROCO"].toDecimal(), dec("14,50"));
     EXPECT_EQ(row["PED_DATA"].toDate(), QDate(2026, 12, 10));
     EXPECT_EQ(row["PED_HORA"].toTime(), QTime(19, 45, 10));
     EXPECT_EQ(entry.total(), dec("-55,50"));

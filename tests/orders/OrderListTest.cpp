@@ -111,6 +111,11 @@ TEST_F(OrderListTest, CodeSearchFindsAnOrderOfAnyDate)
     logic.reload(); // a transition re-reads it as it is shown
     EXPECT_EQ(logic.currentCode(), QStringLiteral("00000015"));
 
+    // the order another workstation is still typing is never found
+    text = QStringLiteral("16");
+    EXPECT_FALSE(logic.search(OrderListLogic::SearchKind::CodigoPedido, text));
+    EXPECT_EQ(codes(), QStringList{"00000015"});
+
     text = QStringLiteral("99");
     EXPECT_FALSE(logic.search(OrderListLogic::SearchKind::CodigoPedido, text));
     EXPECT_EQ(logic.currentCode(), QStringLiteral("00000015"));

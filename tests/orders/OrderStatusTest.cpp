@@ -4,6 +4,8 @@
 
 #include "OrderFixtures.h"
 
+#include <memory>
+
 using namespace OrderFixtures;
 using OrderStatus::Move;
 using Kind = MessageService::Kind;
@@ -170,6 +172,20 @@ TEST_F(OrderStatusTest, ClosingBooksTheOrderTotalOnItsDateAndTheCommissionOnTheC
     EXPECT_EQ(commission.value(QStringLiteral("CCE_CODINT")).toInt(), 1);
 }
 
+// The commission is taken from the delivery total in cents, as the delivery
+// window shows it: 0,05 x 2,50 = 0,125 shows 0,13, and 50 % of it is 0,07.
+TEST_F(OrderStatusTest, CommissionComesFromTheDeliveryTotalInCents)
+{
+    db.execute(QStringLiteral("Insert Into Entregadores (ENT_Codigo, ENT_Nome, ENT_Comissao) Values ('000003', 'Caio', 50)"));
+    order(db, {.codigo = kCodigo, .situ = QStringLiteral("S"), .codEnt = QStringLiteral("000003"),
+               .codReg = QStringLiteral("000001"), .vent = dec("2.50"), .qent = dec("0.05"),
+               .dataS = QDate(2026, 12, 2), .dataT = QDate(2026, 12, 2)});
+    OrderStatusLogic closing(ctx, list, [](const QString &, const QString &) { return true; });
+    list.show(OrderListLogic::allStatuses());
+    ASSERT_EQ(closing.run(Move::Fechado, kCodigo), Outcome::Done);
+    EXPECT_EQ(db.select(QStringLiteral("Select CCE_Valor From CCE")).first().value(0).toDecimal(), dec("0.07"));
+}
+
 TEST_F(OrderStatusTest, ClosingWithoutRateOrFeeBooksOnlyTheCash)
 {
     deliveryPerson = QStringLiteral("000002"); // 0 %
@@ -326,6 +342,54 @@ TEST_F(OrderStatusTest, DeliveryNotSavedBecauseClosedElsewhereGetsTheRealStatus)
     list.show(OrderListLogic::allStatuses());
     EXPECT_EQ(closing.run(Move::Fechado, kCodigo), Outcome::Refused);
     EXPECT_TRUE(messages.showedOnly(Kind::Error, QStringLiteral("Pedido já foi Fechado")));
+    other.close();
+}
+
+// Another workstation is still typing the order (its provisional row has the
+// status "F" and no date): no move touches it, and the operator is told why.
+TEST_F(OrderStatusTest, AnOrderStillBeingTakenIsRefusedByEveryMove)
+{
+    Database other;
+    other.open(dbPath(), Database::Engine::Embedded);
+    other.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total) Values (:c, 'F', 41)"),
+                  {{"c", kCodigo}});
+    item(other, kCodigo, 1, QStringLiteral("        10"), "2", 1);
+    for (Move move : {Move::Cancelar, Move::Aberto, Move::EmAndamento, Move::SaiuEntrega, Move::Fechado}) {
+        SCOPED_TRACE(moveName(move));
+        messages.clear();
+        if (move == Move::Cancelar)
+            messages.answerNext(true);
+        EXPECT_EQ(press(move), Outcome::Refused);
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_EQ(messages.shown().last(),
+                  (ScriptedMessages::Shown{Kind::Error, QStringLiteral("Pedido ainda está sendo Digitado, não pode ter "
+                                                                       "a Situação Alterada !")}));
+    }
+    EXPECT_EQ(status(db, kCodigo), QStringLiteral("F"));
+    EXPECT_TRUE(windowModes.isEmpty());
+    EXPECT_EQ(count(db, QStringLiteral("Select Count(*) From Caixa")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("Select Count(*) From MOV_ESTQ")), 1);
+    EXPECT_EQ(stock(db, QStringLiteral("        10")), dec("50"));
+    other.close();
+}
+
+// Another workstation holds the order's row for longer than every attempt
+// waits: the move ends with the warning and the database's text, not in silence.
+TEST_F(OrderStatusTest, GivingUpAfterLockConflictsWarns)
+{
+    order(db, {.codigo = kCodigo});
+    Database other;
+    other.open(dbPath(), Database::Engine::Embedded);
+    auto holding = std::make_unique<Transaction>(other);
+    other.execute(*holding, QStringLiteral("Update Pedidos Set PED_Obs='x' Where PED_Codigo=:c"), {{"c", kCodigo}});
+    EXPECT_EQ(press(Move::EmAndamento), Outcome::Failed);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().first().kind, Kind::Warning);
+    const QString text = messages.shown().first().text;
+    EXPECT_TRUE(text.startsWith(OrderStatus::rule(Move::EmAndamento).failureText)) << text.toStdString();
+    EXPECT_GT(text.size(), OrderStatus::rule(Move::EmAndamento).failureText.size()) << text.toStdString();
+    holding.reset();
+    EXPECT_EQ(status(db, kCodigo), QStringLiteral("A"));
     other.close();
 }
 

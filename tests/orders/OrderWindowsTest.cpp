@@ -11,9 +11,11 @@
 
 #include <QTimer>
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimeEdit>
 #include <functional>
 
 namespace {
@@ -97,7 +99,9 @@ TEST_F(OrderWindowsTest, AWholeOrderByKeyboard)
         EXPECT_EQ(delivery.unitValueField()->text(), QStringLiteral("R$ 4,50"));
         type(delivery.quantityField(), QStringLiteral("2"));
         type(delivery.paidField(), QStringLiteral("100"));
-        EXPECT_EQ(delivery.changeField()->text(), QStringLiteral("R$ 50,00"));
+        EXPECT_EQ(QApplication::focusWidget(), delivery.changeField());
+        EXPECT_EQ(delivery.logic().change(), dec("50"));
+        type(delivery.changeField(), QStringLiteral("60")); // typed over: the customer gives a tip
         type(delivery.deliveryPersonField(), QStringLiteral("1"));
         QTest::keyClick(delivery.saveButton(), Qt::Key_Space);
         EXPECT_TRUE(delivery.logic().savedDuringOpening());
@@ -129,7 +133,7 @@ TEST_F(OrderWindowsTest, AWholeOrderByKeyboard)
     EXPECT_EQ(row.text("PED_SITU"), QStringLiteral("A"));
     EXPECT_EQ(row.text("PED_CODCLI"), QStringLiteral("0000000001"));
     EXPECT_EQ(row["PED_TOTAL"].toDecimal(), dec("45"));
-    EXPECT_EQ(row["PED_TROCO"].toDecimal(), dec("55"));
+    EXPECT_EQ(row["PED_TROCO"].toDecimal(), dec("60")); // as typed; "Finalizar" leaves it
     EXPECT_EQ(row.text("PED_OBS"), QStringLiteral("Troco em notas"));
     EXPECT_EQ(row.text("PED_CODENT"), QStringLiteral("000001"));
     EXPECT_EQ(stock("1"), dec("8"));
@@ -173,6 +177,34 @@ TEST_F(OrderWindowsTest, CustomerKeysActFromAnyField)
     focusBy(*window->discountField());
     QTest::keyClick(window->discountField(), Qt::Key_F5);
     EXPECT_EQ(opened.size(), 1); // the customer lookup
+}
+
+// F7 and F5 act in every mode, and the date and time pickers are enabled in
+// every mode (only a new order saves them).
+TEST_F(OrderWindowsTest, NewCustomerAndLookupKeysInEveryMode)
+{
+    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data, PED_Hora, PED_CodCli) "
+                              "Values ('00000030', 'A', 10, '2026-11-01', '18:00', '0000000002')"));
+    for (OrderMode mode : {OrderMode::Inclui, OrderMode::Altera, OrderMode::Consulta}) {
+        SCOPED_TRACE(int(mode));
+        requests.clear();
+        opened.clear();
+        ASSERT_TRUE(window->prepare(mode, QStringLiteral("00000030")));
+        ASSERT_TRUE(showActive(*window));
+        EXPECT_TRUE(window->dateField()->isEnabled());
+        EXPECT_TRUE(window->timeField()->isEnabled());
+        focusBy(*window->itemsGrid());
+        QTest::keyClick(window->itemsGrid(), Qt::Key_F7);
+        QTest::keyClick(window->itemsGrid(), Qt::Key_F5);
+        QApplication::processEvents();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].modo, Modo::Inclui);
+        EXPECT_EQ(opened.size(), 1); // the customer lookup
+        if (mode != OrderMode::Inclui) {
+            EXPECT_EQ(window->customerCodeField()->text(), QStringLiteral("0000000002"));
+        }
+        window->hide();
+    }
 }
 
 // A caller not registered yet is registered on the spot through the

@@ -59,6 +59,36 @@ TEST_F(CustomerLogicTest, LeavingTheCodeNormalisesAndRefusesACodeInUse)
     EXPECT_EQ(logic.enterCode(), QStringLiteral("0000000043"));
 }
 
+// A letter in a customer code would sort above every number; it is refused
+// like the other registers' codes, and a database that already holds one
+// (written by another workstation before codes were checked) keeps proposing.
+TEST_F(CustomerLogicTest, CodesAreDigitsOnlyAndALetterCodeAlreadyThereIsPassedOver)
+{
+    openAdd();
+    logic.setField(QStringLiteral("CLI_CODIGO"), QStringLiteral("12A"));
+    EXPECT_FALSE(logic.leaveCode());
+    EXPECT_TRUE(messages.showedOnly(Kind::Error, QStringLiteral("O Código deve ter somente números")));
+    logic.setField(QStringLiteral("CLI_CODIGO"), QStringLiteral("12A"));
+    logic.setField(QStringLiteral("CLI_NOME"), QStringLiteral("Ana"));
+    EXPECT_FALSE(logic.save().saved);
+    EXPECT_EQ(count(QStringLiteral("Select count(*) From Clientes")), 0);
+
+    Database other;
+    other.open(dbPath(), Database::Engine::Embedded);
+    other.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo, CLI_Nome) Values ('0000000004', 'Bia')"));
+    other.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo, CLI_Nome) Values ('00000005AB', 'Caio')"));
+    other.close();
+    messages.clear();
+    openAdd();
+    EXPECT_EQ(logic.enterCode(), QStringLiteral("0000000005"));
+    // a blank code is allocated at saving
+    logic.setField(QStringLiteral("CLI_CODIGO"), QString());
+    logic.setField(QStringLiteral("CLI_NOME"), QStringLiteral("Dora"));
+    EXPECT_TRUE(logic.save().saved);
+    EXPECT_EQ(db.select(QStringLiteral("Select CLI_Nome From Clientes Where CLI_Codigo='0000000005'")).value(0, 0).toString(),
+              QStringLiteral("Dora"));
+}
+
 TEST_F(CustomerLogicTest, CodeTakenByAnotherWorkstationIsAllocatedAgainAtSaving)
 {
     session.confLog = QStringLiteral("S");

@@ -269,7 +269,7 @@ TEST_F(ProductLogicTest, ListFiltersAndCodeSearch)
     addProduct(QStringLiteral("         8"), QStringLiteral("Antigo"), "N");
     RecordListLogic list(ctx, productListDescription());
     list.show();
-    EXPECT_EQ(list.rows().size(), 2);
+    EXPECT_EQ(list.size(), 2);
     EXPECT_EQ(list.currentCode(), QStringLiteral("        70")) << "ordered by description";
     struct Case { int filter; bool byCode; QStringList codes; };
     const Case cases[] = {
@@ -283,8 +283,8 @@ TEST_F(ProductLogicTest, ListFiltersAndCodeSearch)
         list.chooseFilter(c.filter);
         list.chooseOrder(c.byCode);
         QStringList codes;
-        for (int i = 0; i < list.rows().size(); ++i)
-            codes << list.rows().value(i, QStringLiteral("PRO_CODIGO")).toString();
+        for (int i = 0; i < list.size(); ++i)
+            codes << list.value(i, QStringLiteral("PRO_CODIGO")).toString();
         EXPECT_EQ(codes, c.codes);
     }
     list.chooseOrder(false);

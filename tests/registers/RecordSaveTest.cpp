@@ -262,7 +262,8 @@ TEST_F(RecordSaveTest, CompanySaveFollowsTheSessionAndFailsWhenNoRowChanges)
     EXPECT_EQ(logic.header().nome, QStringLiteral("Pizzaria Nova"));
     EXPECT_EQ(count(QStringLiteral("Select count(*) From Log")), 0) << "no audit line for the company";
 
-    // The one row lost its code: nothing changes, and that is a failure.
+    // The one row lost its code: nothing changes, that is a failure, and the
+    // message names the missing row (no workstation deletes it).
     db.execute(QStringLiteral("Update Empresa Set EMP_Codigo='002'"));
     messages.clear();
     logic.prepare();
@@ -271,7 +272,8 @@ TEST_F(RecordSaveTest, CompanySaveFollowsTheSessionAndFailsWhenNoRowChanges)
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].kind, Kind::Information);
     EXPECT_EQ(messages.shown()[0].text,
-              QStringLiteral("Ocorreu um Erro, tente novamente !\rErro:  ") + RecordSave::vanishedText());
+              QStringLiteral("Ocorreu um Erro, tente novamente !\rErro:  ") +
+                  QStringLiteral("Os Dados da Empresa (código 001) não existem no Banco de Dados."));
     EXPECT_EQ(session.empNome, QStringLiteral("Pizzaria Nova"));
 }
 

@@ -152,6 +152,67 @@ TEST_F(MovementMaintenanceLogicTest, AnOrderItemsMovementIsRefused)
     EXPECT_EQ(stock(code("1")), QStringLiteral("5.000"));
 }
 
+// A cancelled order keeps its items after their movements went; a later entry
+// or exit may carry one of their internal codes. Only the movement that shares
+// all it was booked with with an item of a live order is the item's.
+TEST_F(MovementMaintenanceLogicTest, OnlyTheItemsOwnMovementIsRefused)
+{
+    struct Case {
+        const char *name;
+        const char *oper, *doc, *product, *orderStatus;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the item's own exit", "SS", "00000012", "1", "A", true},
+        {"the item's own exit on a closed order", "SS", "00000012", "1", "F", true},
+        {"an entry with the code of a cancelled order's item", "EE", "NF 7", "1", "C", false},
+        {"an exit with the code of a cancelled order's item", "SS", "NF 8", "1", "C", false},
+        {"an exit typed with the order's number as document", "SS", "00000012", "1", "C", false},
+        {"an exit of another product with the item's code", "SS", "00000012", "2", "A", false},
+        {"an entry with the code of a live order's item", "EE", "00000012", "1", "A", false},
+    };
+    addProduct(code("1"), "5");
+    addProduct(code("2"), "5");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.execute(QStringLiteral("Delete From Mov_Estq"));
+        db.execute(QStringLiteral("Delete From IPedidos"));
+        db.execute(QStringLiteral("Delete From Pedidos"));
+        db.execute(QStringLiteral("Delete From Caixa"));
+        // another workstation's order and, with the same internal code, the movement
+        Database other;
+        other.open(dbPath(), Database::Engine::Embedded);
+        other.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Data, PED_Total) "
+                                     "Values ('00000012', :s, :d, 8)"),
+                      {{"s", QString::fromLatin1(c.orderStatus)}, {"d", may3}});
+        other.execute(QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_Quant, IPD_Valor, "
+                                     "IPD_CodInt) Values ('00000012', 1, :c, 2, 4, 4)"),
+                      {{"c", code("1")}});
+        other.execute(QStringLiteral("Insert Into Mov_Estq (MOV_CodInt, MOV_CodPro, MOV_Oper, MOV_Data, MOV_Quant, "
+                                     "MOV_Valor, MOV_Doc) Values (4, :c, :o, :d, 2, 8, :doc)"),
+                      {{"c", code(c.product)},
+                       {"o", QString::fromLatin1(c.oper)},
+                       {"d", may3},
+                       {"doc", QString::fromLatin1(c.doc)}});
+        other.close();
+        MovementMaintenanceLogic logic(ctx);
+        list(logic, may3);
+        ASSERT_EQ(logic.rows().size(), 1);
+        messages.clear();
+        messages.answerNext(true);
+        const Outcome outcome = logic.excluirEReverter(0);
+        if (c.refused) {
+            EXPECT_EQ(outcome, Outcome::Refused);
+            EXPECT_TRUE(messages.showedOnly(Kind::Error, StockMessages::kMovimentacaoDePedido + QStringLiteral("00000012")));
+            EXPECT_EQ(count("Mov_Estq"), 1);
+        } else {
+            EXPECT_EQ(outcome, Outcome::Done);
+            EXPECT_EQ(count("Mov_Estq"), 0);
+            EXPECT_EQ(count("Caixa"), 1);
+        }
+    }
+}
+
 // Another workstation removed the movement after the grid was read: nothing
 // is booked and the operator is told.
 TEST_F(MovementMaintenanceLogicTest, AMovementAlreadyRemovedIsNotRevertedAgain)

@@ -198,6 +198,15 @@ TEST_F(StockEntryLogicTest, CostMarginAndPriceFollowEachOther)
     logic.leaveCost();
     EXPECT_EQ(logic.price, QStringLiteral("R$ 12,00"));
     EXPECT_EQ(logic.margin, QStringLiteral("20,00%"));
+
+    // a sale price of zero over a cost gives its margin as well
+    logic.cost = QStringLiteral("R$ 10,00");
+    for (void (StockEntryLogic::*leave)() : {&StockEntryLogic::leavePrice, &StockEntryLogic::leaveCost}) {
+        logic.margin = QStringLiteral("20,00%");
+        logic.price = QStringLiteral("R$ 0,00");
+        (logic.*leave)();
+        EXPECT_EQ(logic.margin, QStringLiteral("-100,00%"));
+    }
 }
 
 } // namespace

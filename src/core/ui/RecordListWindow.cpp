@@ -1,7 +1,7 @@
 #include "core/ui/RecordListWindow.h"
 #include "controls/ui/WindowConventions.h"
 
-#include "core/ResultSetModel.h"
+#include "core/RecordListModel.h"
 #include "core/ui/FocusWatch.h"
 
 #include <QButtonGroup>
@@ -18,11 +18,12 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 
 RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
-    : QDialog(parent), m_logic(logic), m_model(new ResultSetModel(logic.description().columns, this))
+    : QDialog(parent), m_logic(logic), m_model(new RecordListModel(logic, this))
 {
     const ListDescription &d = logic.description();
     setWindowTitle(d.caption);
@@ -85,7 +86,6 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
         m_search->setText(m_logic.searchText());
     });
 
-    m_model->setFetcher([this] { return m_logic.canFetchMore(); }, [this] { m_logic.fetchMore(); });
     m_grid = new QTableView(this);
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -150,7 +150,7 @@ void RecordListWindow::fitColumns()
 void RecordListWindow::refresh(Columns columns)
 {
     const int keep = m_logic.current();
-    m_model->setRows(m_logic.rows());
+    m_model->reset();
     if (columns == Columns::Fit)
         m_grid->resizeColumnsToContents();
     m_logic.setCurrent(keep);
@@ -161,13 +161,32 @@ void RecordListWindow::refresh(Columns columns)
     m_searchLabel->setText(m_logic.searchLabel());
     m_search->setText(m_logic.searchText());
     selectCurrent();
+    settleLater();
 }
 
-void RecordListWindow::selectCurrent()
+void RecordListWindow::settleLater()
+{
+    if (m_logic.settled())
+        return;
+    // Once the rows just read are on the screen, the grid grows to the whole
+    // list (and a search's row moves to its place in it).
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !m_logic.settle())
+            return;
+        const int keep = m_logic.current();
+        m_model->reset();
+        m_logic.setCurrent(keep);
+        // At the top of the grid: the rows below it were read with it; the
+        // rows above are read when scrolled to.
+        selectCurrent(QAbstractItemView::PositionAtTop);
+    });
+}
+
+void RecordListWindow::selectCurrent(QAbstractItemView::ScrollHint hint)
 {
     if (m_logic.current() < 0)
         return;
     const QModelIndex index = m_model->index(m_logic.current(), 0);
     m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_grid->scrollTo(index);
+    m_grid->scrollTo(index, hint);
 }

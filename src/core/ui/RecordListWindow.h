@@ -2,6 +2,7 @@
 
 #include "core/RecordListLogic.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 
 class QButtonGroup;
@@ -11,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class ResultSetModel;
+class RecordListModel;
 
 // The window shape of every register list and lookup: order choice, optional
 // filter, search, read-only grid and a row of buttons the subclass adds.
@@ -38,10 +39,11 @@ protected:
     RecordListLogic &m_logic;
 
 private:
-    void selectCurrent();
+    void selectCurrent(QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
+    void settleLater();
     void fitColumns();
 
-    ResultSetModel *m_model;
+    RecordListModel *m_model;
     QTableView *m_grid;
     QRadioButton *m_byCode;
     QRadioButton *m_byName;

@@ -42,12 +42,15 @@ TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent) : QDialog(paren
     m_quant->makeQuantity();
     m_valor = new TEditV(this, Qt::AlignRight);
     m_valor->makeMoney();
-    // The figures that follow from others are shown, not typed: what is stored is always what they compute.
+    // The totals follow from the fee, the quantity and the items, and are
+    // shown, not typed: a typed total would be stored nowhere. The change is
+    // proposed from the amount paid and may be typed over.
     m_totalEntrega = readOnlyField(this, Qt::AlignRight);
     m_total = readOnlyField(this, Qt::AlignRight);
     m_pago = new TEditV(this, Qt::AlignRight);
     m_pago->makeMoney();
-    m_troco = readOnlyField(this, Qt::AlignRight);
+    m_troco = new TEditV(this, Qt::AlignRight);
+    m_troco->makeMoney();
     m_codEnt = new TEditV(this);
     m_codEnt->setMaxLength(DeliveryLogic::kCodeWidth);
     m_codEnt->setObjectName(QStringLiteral("edCodEnt"));
@@ -96,7 +99,8 @@ TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent) : QDialog(paren
     QWidget::setTabOrder(m_buscaRegButton, m_quant);
     QWidget::setTabOrder(m_quant, m_valor);
     QWidget::setTabOrder(m_valor, m_pago);
-    QWidget::setTabOrder(m_pago, m_codEnt);
+    QWidget::setTabOrder(m_pago, m_troco);
+    QWidget::setTabOrder(m_troco, m_codEnt);
     QWidget::setTabOrder(m_codEnt, m_buscaEntButton);
     QWidget::setTabOrder(m_buscaEntButton, m_gravar);
     QWidget::setTabOrder(m_gravar, m_fechar);
@@ -133,6 +137,7 @@ TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent) : QDialog(paren
     figure(m_quant, &DeliveryLogic::leaveQuantity);
     figure(m_valor, &DeliveryLogic::leaveUnitValue);
     figure(m_pago, &DeliveryLogic::leavePaid);
+    figure(m_troco, &DeliveryLogic::leaveChange);
 
     connect(m_buscaRegButton, &QPushButton::clicked, this, &TfDadosEntrega::openRegionLookup);
     connect(m_buscaEntButton, &QPushButton::clicked, this, &TfDadosEntrega::openPersonLookup);
@@ -178,7 +183,7 @@ void TfDadosEntrega::arrange()
 {
     const bool editable = m_logic.editable();
     m_gravar->setVisible(m_logic.saveVisible());
-    for (TEditV *e : {m_codReg, m_quant, m_valor, m_pago, m_codEnt})
+    for (TEditV *e : {m_codReg, m_quant, m_valor, m_pago, m_troco, m_codEnt})
         e->setReadOnly(!editable);
     m_buscaRegButton->setEnabled(editable);
     m_buscaEntButton->setEnabled(editable);
@@ -225,10 +230,17 @@ void TfDadosEntrega::pushFigures()
 
 void TfDadosEntrega::gravar()
 {
-    // A figure still being typed counts as left.
-    if (!m_logic.leaveQuantity(m_quant->text()) || !m_logic.leaveUnitValue(m_valor->text()) ||
-        !m_logic.leavePaid(m_pago->text()))
-        return;
+    // A figure still being typed counts as left; the others were left
+    // already (leaving the amount paid again would undo a typed change).
+    const std::pair<TEditV *, bool (DeliveryLogic::*)(const QString &)> figures[] = {
+        {m_quant, &DeliveryLogic::leaveQuantity},
+        {m_valor, &DeliveryLogic::leaveUnitValue},
+        {m_pago, &DeliveryLogic::leavePaid},
+        {m_troco, &DeliveryLogic::leaveChange},
+    };
+    for (const auto &[field, leave] : figures)
+        if (focusWidget() == field && !(m_logic.*leave)(field->text()))
+            return;
     if (m_logic.save())
         accept();
     else

@@ -294,8 +294,9 @@ void TfDadosPed::push()
     m_codCli->setReadOnly(!editable);
     m_fone->setReadOnly(!editable);
     m_desconto->setReadOnly(!editable);
-    m_data->setEnabled(m_logic.mode() == OrderMode::Inclui);
-    m_hora->setEnabled(m_logic.mode() == OrderMode::Inclui);
+    // Enabled in every mode; only a new order saves them.
+    m_data->setEnabled(true);
+    m_hora->setEnabled(true);
     m_data->setDate(m_logic.date());
     m_hora->setTime(m_logic.time());
     m_situacao->setText(m_logic.statusText());
@@ -368,10 +369,10 @@ CustomerDataOutcome TfDadosPed::openCustomer(const CustomerRequest &request)
 
 void TfDadosPed::newCustomer()
 {
-    if (!m_logic.customerEditable())
-        return;
+    // A customer may be registered from any mode; only an order being taken
+    // or changed takes the new customer's telephone.
     const CustomerDataOutcome outcome = openCustomer(CustomerRequest::addFromOrder(OrderField::Telephone, m_fone->text()));
-    if (outcome.handBack)
+    if (outcome.handBack && m_logic.customerEditable())
         (outcome.handBack->target == OrderField::Telephone ? m_fone : m_codCli)->setText(outcome.handBack->value);
     focusLater(m_fone);
 }
@@ -392,11 +393,13 @@ void TfDadosPed::viewCustomer()
 
 void TfDadosPed::customerLookup()
 {
-    if (!m_logic.customerEditable())
-        return;
+    // Customers may be looked up from any mode; the chosen code lands only
+    // where the customer may change.
     if (!m_buscaCli) {
         m_buscaCli = new TfBuscaCli(m_ctx, this);
         m_buscaCli->registry().add(kOrigem, [this](const QString &code) {
+            if (!m_logic.customerEditable())
+                return;
             m_codCli->setText(code);
             m_codCli->setFocus();
         });

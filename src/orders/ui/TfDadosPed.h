@@ -58,6 +58,8 @@ public:
     TEditV *deliveryValueField() const { return m_valorEntrega; }
     TEditV *totalField() const { return m_total; }
     QLabel *statusLabel() const { return m_situacao; }
+    QDateEdit *dateField() const { return m_data; }
+    QTimeEdit *timeField() const { return m_hora; }
     TEditV *customerNameField() const { return m_nome; }
     QTableView *itemsGrid() const { return m_grid; }
     QPushButton *addItemButton() const { return m_cadItem; }
