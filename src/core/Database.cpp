@@ -346,6 +346,7 @@ struct Database::Impl {
         return onServer([&] { return runHere(tra, sql, params, affected); });
     }
     ResultSet runHere(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected);
+    qint64 stream(ITransaction *tra, const QString &sql, const Params &params, const Database::RowSink &sink);
 };
 
 void Database::Impl::buildInput(ThrowStatusWrapper *st, IStatement *stmt, const NamedParameters &np,
@@ -601,6 +602,87 @@ ResultSet Database::Impl::runHere(ITransaction *tra, const QString &sql, const P
     }
 }
 
+qint64 Database::Impl::stream(ITransaction *tra, const QString &sql, const Params &params,
+                              const Database::RowSink &sink)
+{
+    const NamedParameters np = NamedParameters::parse(sql);
+    const QByteArray text = Win1252::encode(np.sql);
+    Status st;
+    IStatement *stmt = nullptr;
+    IResultSet *cursor = nullptr;
+    Message in;
+    Message out;
+    QStringList names;
+    auto release = [&] {
+        if (cursor)
+            cursor->release();
+        if (stmt)
+            stmt->release();
+        cursor = nullptr;
+        stmt = nullptr;
+    };
+    // Through a server the fetches run on the worker a batch at a time and
+    // the rows reach the sink here, on the caller's thread, between batches.
+    const int batch = worker ? 500 : 1;
+    const auto onServerChecked = [&](auto &&f) {
+        onServer([&] {
+            try {
+                f();
+            } catch (const FbException &e) {
+                rethrow(e);
+            }
+        });
+    };
+    try {
+        onServerChecked([&] {
+            stmt = att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
+                                IStatement::PREPARE_PREFETCH_METADATA);
+            buildInput(&st, stmt, np, params, in);
+            buildOutput(&st, stmt, out, names);
+            cursor = stmt->openCursor(&st, tra, in.meta, in.meta ? in.buffer.data() : nullptr, out.meta, 0);
+        });
+        if (sink.columns)
+            sink.columns(names);
+        const unsigned count = unsigned(names.size());
+        std::vector<std::vector<SqlValue>> rows;
+        qint64 handed = 0;
+        bool more = true;
+        bool stopped = false;
+        while (more && !stopped) {
+            rows.clear();
+            onServerChecked([&] {
+                while (int(rows.size()) < batch) {
+                    if (cursor->fetchNext(&st, out.buffer.data()) != IStatus::RESULT_OK) {
+                        more = false;
+                        break;
+                    }
+                    std::vector<SqlValue> values(count);
+                    for (unsigned i = 0; i < count; ++i)
+                        values[i] = readColumn(&st, tra, out.meta, i, out.buffer.data());
+                    rows.push_back(std::move(values));
+                }
+            });
+            for (const auto &values : rows) {
+                ++handed;
+                if (sink.row && !sink.row(values)) {
+                    stopped = true;
+                    break;
+                }
+            }
+        }
+        onServerChecked([&] {
+            cursor->close(&st);
+            cursor = nullptr;
+            stmt->free(&st);
+            stmt = nullptr;
+        });
+        return handed;
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
 Params &Params::set(const QString &name, const SqlValue &value)
 {
     for (auto &p : m_values)
@@ -671,6 +753,33 @@ ResultSet Database::select(Transaction &tx, const QString &sql, const Params &pa
     if (tx.m_connection != d->connection)
         throw DbError(DbError::Category::Connection, d->lostText);
     return d->run(static_cast<ITransaction *>(tx.handle()), sql, params, nullptr);
+}
+
+qint64 Database::selectEach(Transaction &tx, const QString &sql, const Params &params, const RowSink &sink)
+{
+    if (!tx.isActive())
+        throw DbError(DbError::Category::Usage, QStringLiteral("Transação não está ativa"));
+    return d->stream(static_cast<ITransaction *>(tx.handle()), sql, params, sink);
+}
+
+QString Database::plan(const QString &sql)
+{
+    Transaction tx(*this, Transaction::Access::ReadOnly);
+    const QByteArray text = Win1252::encode(NamedParameters::parse(sql).sql);
+    Status st;
+    IStatement *stmt = nullptr;
+    try {
+        stmt = d->att->prepare(&st, static_cast<ITransaction *>(tx.handle()), unsigned(text.size()),
+                               text.constData(), 3, 0);
+        const char *plan = stmt->getPlan(&st, false);
+        const QString result = plan ? QString::fromLatin1(plan).trimmed() : QString();
+        stmt->free(&st);
+        return result;
+    } catch (const FbException &e) {
+        if (stmt)
+            stmt->release();
+        rethrow(e);
+    }
 }
 
 qint64 Database::execute(const QString &sql, const Params &params)
