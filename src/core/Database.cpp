@@ -197,6 +197,7 @@ struct Database::Impl {
                         const unsigned char *buf);
 
     ResultSet run(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected);
+    qint64 stream(ITransaction *tra, const QString &sql, const Params &params, const Database::RowSink &sink);
 };
 
 void Database::Impl::buildInput(ThrowStatusWrapper *st, IStatement *stmt, const NamedParameters &np,
@@ -452,6 +453,55 @@ ResultSet Database::Impl::run(ITransaction *tra, const QString &sql, const Param
     }
 }
 
+qint64 Database::Impl::stream(ITransaction *tra, const QString &sql, const Params &params,
+                              const Database::RowSink &sink)
+{
+    const NamedParameters np = NamedParameters::parse(sql);
+    const QByteArray text = Win1252::encode(np.sql);
+    Status st;
+    IStatement *stmt = nullptr;
+    IResultSet *cursor = nullptr;
+    auto release = [&] {
+        if (cursor)
+            cursor->release();
+        if (stmt)
+            stmt->release();
+    };
+    try {
+        stmt = att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
+                            IStatement::PREPARE_PREFETCH_METADATA);
+        Message in;
+        buildInput(&st, stmt, np, params, in);
+        Message out;
+        QStringList names;
+        buildOutput(&st, stmt, out, names);
+        if (sink.columns)
+            sink.columns(names);
+        cursor = stmt->openCursor(&st, tra, in.meta, in.meta ? in.buffer.data() : nullptr, out.meta, 0);
+        const unsigned count = unsigned(names.size());
+        std::vector<SqlValue> values(count);
+        qint64 handed = 0;
+        while (cursor->fetchNext(&st, out.buffer.data()) == IStatus::RESULT_OK) {
+            for (unsigned i = 0; i < count; ++i)
+                values[i] = readColumn(&st, tra, out.meta, i, out.buffer.data());
+            ++handed;
+            if (sink.row && !sink.row(values))
+                break;
+        }
+        cursor->close(&st);
+        cursor = nullptr;
+        stmt->free(&st);
+        stmt = nullptr;
+        return handed;
+    } catch (const FbException &e) {
+        release();
+        rethrow(e);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
 Params &Params::set(const QString &name, const SqlValue &value)
 {
     for (auto &p : m_values)
@@ -493,6 +543,13 @@ ResultSet Database::select(Transaction &tx, const QString &sql, const Params &pa
     if (!tx.isActive())
         throw DbError(DbError::Category::Usage, QStringLiteral("Transação não está ativa"));
     return d->run(static_cast<ITransaction *>(tx.handle()), sql, params, nullptr);
+}
+
+qint64 Database::selectEach(Transaction &tx, const QString &sql, const Params &params, const RowSink &sink)
+{
+    if (!tx.isActive())
+        throw DbError(DbError::Category::Usage, QStringLiteral("Transação não está ativa"));
+    return d->stream(static_cast<ITransaction *>(tx.handle()), sql, params, sink);
 }
 
 qint64 Database::execute(const QString &sql, const Params &params)

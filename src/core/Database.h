@@ -4,6 +4,7 @@
 #include "core/SqlValue.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -55,6 +56,14 @@ public:
 
     ResultSet select(const QString &sql, const Params &params = {});
     ResultSet select(Transaction &tx, const QString &sql, const Params &params = {});
+    // Hands the rows of a query over as they are fetched, keeping none of
+    // them: `columns` once with the column names, then `row` for each row;
+    // `row` returning false stops the fetch there. Gives the rows handed over.
+    struct RowSink {
+        std::function<void(const QStringList &columns)> columns;
+        std::function<bool(const std::vector<SqlValue> &values)> row;
+    };
+    qint64 selectEach(Transaction &tx, const QString &sql, const Params &params, const RowSink &sink);
     // Runs a statement that returns no rows; gives the number of rows it changed.
     qint64 execute(const QString &sql, const Params &params = {});
     qint64 execute(Transaction &tx, const QString &sql, const Params &params = {});

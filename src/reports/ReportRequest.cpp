@@ -1,0 +1,92 @@
+#include "reports/ReportRequest.h"
+
+#include "core/Database.h"
+#include "core/DbError.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportDocument.h"
+
+namespace Report {
+
+ReportRequest::ReportRequest(Database &db, CompanyHeader company) : m_db(db), m_company(std::move(company)) {}
+
+ReportResult ReportRequest::run(const QString &key, const ReportParameters &parameters, const QDateTime &printedAt,
+                                const ReportProgress &progress) const
+{
+    ReportResult result;
+    const CatalogueEntry *entry = findReport(key);
+    if (!entry) {
+        result.outcome = ReportResult::Outcome::UnknownKey;
+        return result;
+    }
+
+    auto report = std::make_shared<ListReport>();
+    report->description = describe(entry->layout, entry->texts);
+    report->heading = {.companyName = m_company.nome,
+                       .companyPhone = m_company.fone,
+                       .from = parameters.from,
+                       .to = parameters.to,
+                       .code = parameters.code,
+                       .name = parameters.name};
+
+    const std::vector<CompactTable::Column> columns = neededColumns(report->description);
+    auto table = std::make_shared<CompactTable>(columns);
+
+    // Every statement takes what it names of these; the code as the dialog padded it.
+    Params params;
+    params.set(QStringLiteral("dDataInicial"), parameters.from).set(QStringLiteral("dDataFinal"), parameters.to);
+    params.set(QStringLiteral("DataIniD"), parameters.from).set(QStringLiteral("DataFimD"), parameters.to);
+    params.set(QStringLiteral("cCodCli"), parameters.code).set(QStringLiteral("cCodEnt"), parameters.code);
+    params.set(QStringLiteral("CodPro"), parameters.code).set(QStringLiteral("Oper"), entry->oper);
+
+    std::vector<int> from(columns.size(), -1); // query position of each kept column
+    std::vector<SqlValue> kept(columns.size());
+    bool cancelled = false;
+    qint64 fetched = 0;
+    Database::RowSink sink;
+    sink.columns = [&](const QStringList &names) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            for (qsizetype n = 0; n < names.size() && from[i] < 0; ++n)
+                if (names[n].compare(columns[i].name, Qt::CaseInsensitive) == 0)
+                    from[i] = int(n);
+            if (from[i] < 0)
+                throw DbError(DbError::Category::Usage,
+                              QStringLiteral("Coluna ausente do relatório: %1").arg(columns[i].name));
+        }
+    };
+    sink.row = [&](const std::vector<SqlValue> &values) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            kept[i] = values[std::size_t(from[i])];
+        table->append(kept);
+        ++fetched;
+        if (progress && fetched % kProgressRows == 0 && !progress(fetched)) {
+            cancelled = true;
+            return false;
+        }
+        return true;
+    };
+
+    try {
+        Transaction tx(m_db, Transaction::Access::ReadOnly);
+        m_db.selectEach(tx, entry->statement, params, sink);
+        tx.commit();
+    } catch (const DbError &e) {
+        result.outcome = ReportResult::Outcome::Failed;
+        result.error = e.message();
+        return result;
+    }
+    if (!cancelled && progress && !progress(fetched))
+        cancelled = true;
+    if (cancelled) {
+        result.outcome = ReportResult::Outcome::Cancelled;
+        return result;
+    }
+
+    report->rows = table;
+    report->document = std::make_shared<Document>(buildDefinition(report->description, report->heading), table,
+                                                  printedAt);
+    result.outcome = ReportResult::Outcome::Done;
+    result.report = std::move(report);
+    return result;
+}
+
+} // namespace Report
