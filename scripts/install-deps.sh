@@ -9,6 +9,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libgtest-dev
   libcups2-dev poppler-utils
+  libxlsxwriter-dev python3-openpyxl
   "$@"
 )
 
