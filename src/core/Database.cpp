@@ -552,6 +552,26 @@ qint64 Database::selectEach(Transaction &tx, const QString &sql, const Params &p
     return d->stream(static_cast<ITransaction *>(tx.handle()), sql, params, sink);
 }
 
+QString Database::plan(const QString &sql)
+{
+    Transaction tx(*this, Transaction::Access::ReadOnly);
+    const QByteArray text = Win1252::encode(NamedParameters::parse(sql).sql);
+    Status st;
+    IStatement *stmt = nullptr;
+    try {
+        stmt = d->att->prepare(&st, static_cast<ITransaction *>(tx.handle()), unsigned(text.size()),
+                               text.constData(), 3, 0);
+        const char *plan = stmt->getPlan(&st, false);
+        const QString result = plan ? QString::fromLatin1(plan).trimmed() : QString();
+        stmt->free(&st);
+        return result;
+    } catch (const FbException &e) {
+        if (stmt)
+            stmt->release();
+        rethrow(e);
+    }
+}
+
 qint64 Database::execute(const QString &sql, const Params &params)
 {
     Transaction tx(*this);

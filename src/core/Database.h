@@ -64,6 +64,8 @@ public:
         std::function<bool(const std::vector<SqlValue> &values)> row;
     };
     qint64 selectEach(Transaction &tx, const QString &sql, const Params &params, const RowSink &sink);
+    // The engine's plan for a statement ("PLAN JOIN (...)"); it is only prepared.
+    QString plan(const QString &sql);
     // Runs a statement that returns no rows; gives the number of rows it changed.
     qint64 execute(const QString &sql, const Params &params = {});
     qint64 execute(Transaction &tx, const QString &sql, const Params &params = {});

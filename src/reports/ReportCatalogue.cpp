@@ -16,8 +16,11 @@ const QString kStocked = QStringLiteral("Where PRO_Ativo='S' and PRO_FeitoHora='
 // Walks IDX_MOV_ESTQ_DATA_CODINT in order: the first rows come back before
 // the period is read whole.
 const QString kMovements = QStringLiteral(
-    "Select m.MOV_CodInt, m.MOV_CodPro, m.MOV_Oper, m.MOV_Data, m.MOV_Quant, m.MOV_Valor, m.MOV_Doc, "
-    "p.PRO_Descricao From Mov_Estq m Left Outer Join Produtos p on (p.PRO_Codigo=m.MOV_CodPro) ");
+    "Select m.MOV_CodPro, m.MOV_Oper, m.MOV_Data, m.MOV_Quant, m.MOV_Valor, p.PRO_Descricao "
+    "From Mov_Estq m Left Outer Join Produtos p on (p.PRO_Codigo=m.MOV_CodPro) ");
+// One product's lists print its description from the dialog, not from the rows.
+const QString kProductMovements =
+    QStringLiteral("Select m.MOV_Oper, m.MOV_Data, m.MOV_Quant, m.MOV_Valor, m.MOV_Doc From Mov_Estq m ");
 const QString kMovementsOrder = QStringLiteral(" Order By m.MOV_Data, m.MOV_CodInt");
 
 const QString kOrders = QStringLiteral(
@@ -105,16 +108,16 @@ std::vector<CatalogueEntry> build()
          .outputKey = QStringLiteral("Rel MovEstq Saídas")},
         {.key = QStringLiteral("Rel MovEstq Produto Geral"), .submenu = mov,
          .menuText = QStringLiteral("Geral por Produto"), .moduleCode = QStringLiteral("6.3"), .dialog = D::Product,
-         .statement = kMovements + movProduct + kMovementsOrder, .layout = L::MovementsOfProduct,
+         .statement = kProductMovements + movProduct + kMovementsOrder, .layout = L::MovementsOfProduct,
          .outputKey = QStringLiteral("Rel MovEstq Produto Geral")},
         {.key = QStringLiteral("Mov Estq Produto Entrada"), .submenu = mov,
          .menuText = QStringLiteral("Somente Entradas (por Produto)"), .moduleCode = QStringLiteral("6.3"),
-         .dialog = D::Product, .statement = kMovements + movProduct + oper + kMovementsOrder,
+         .dialog = D::Product, .statement = kProductMovements + movProduct + oper + kMovementsOrder,
          .oper = QStringLiteral("EE"), .layout = L::EntriesOrExitsOfProduct, .texts = entradasProduto,
          .outputKey = QStringLiteral("Mov Estq Produto Entrada")},
         {.key = QStringLiteral("Mov Estq Produto Saida"), .submenu = mov,
          .menuText = QStringLiteral("Somente Saídas (por Produto)"), .moduleCode = QStringLiteral("6.3"),
-         .dialog = D::Product, .statement = kMovements + movProduct + oper + kMovementsOrder,
+         .dialog = D::Product, .statement = kProductMovements + movProduct + oper + kMovementsOrder,
          .oper = QStringLiteral("SS"), .layout = L::EntriesOrExitsOfProduct, .texts = saidasProduto,
          .outputKey = QStringLiteral("Mov Estq Produto Saida")},
 
@@ -132,13 +135,16 @@ std::vector<CatalogueEntry> build()
          .statement = kOrders + QStringLiteral("Where p.PED_Situ='F' and p.PED_CodCli=:cCodCli and ") + pedPeriod +
                       QStringLiteral(" Order By p.PED_DataT, p.PED_Codigo"),
          .layout = L::ClosedOrdersOfCustomer, .outputKey = QStringLiteral("Pedidos Fechados Cliente")},
-        // One line an order: of an old database's two commission rows, the latest.
+        // One line an order: of an old database's two commission rows, the latest. "+ 0" keeps the
+        // engine from finding the maximum by walking the descending code index, which, filtered by the
+        // document, reads every later commission for each order; the document's one or two rows come
+        // from IDX_CCE_DOC instead.
         {.key = QStringLiteral("Pedidos Fechados Ent"), .submenu = ped,
          .menuText = QStringLiteral("Pedidos Fechados (por Entregador)"), .moduleCode = QStringLiteral("6.4"),
          .dialog = D::DeliveryPerson,
          .statement = QStringLiteral(
              "Select p.PED_Codigo, p.PED_Data, p.PED_DataT, p.PED_Total, p.PED_VEnt*p.PED_QEnt as PED_ValorEntrega, "
-             "c.CCE_Valor, c.CCE_Situ From Pedidos p Left Outer Join CCE c on (c.CCE_CodInt=(Select Max(c2.CCE_CodInt) "
+             "c.CCE_Valor, c.CCE_Situ From Pedidos p Left Outer Join CCE c on (c.CCE_CodInt=(Select Max(c2.CCE_CodInt + 0) "
              "From CCE c2 Where c2.CCE_Doc=p.PED_Codigo)) Where p.PED_Situ='F' and p.PED_CodEnt=:cCodEnt and "
              "p.PED_DataT Between :dDataInicial and :dDataFinal Order By p.PED_DataT, p.PED_Codigo"),
          .layout = L::ClosedOrdersOfDeliveryPerson, .outputKey = QStringLiteral("Pedidos Fechados Ent")},

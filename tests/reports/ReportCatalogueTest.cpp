@@ -272,3 +272,21 @@ TEST_F(ReportCatalogueTest, SelectEachHandsRowsOverAndStopsWhenTold)
     EXPECT_EQ(names, QStringList({"PED_CODIGO", "PED_TOTAL"}));
     EXPECT_EQ(codes, std::vector<QString>({"00000001", "00000002"}));
 }
+
+TEST_F(ReportCatalogueTest, NoReportOfAPeriodWalksAWholeTable)
+{
+    for (const CatalogueEntry &e : catalogue()) {
+        SCOPED_TRACE(e.key.toStdString());
+        const QString plan = db.plan(e.statement);
+        EXPECT_TRUE(plan.startsWith(QStringLiteral("PLAN"))) << plan.toStdString();
+        if (e.dialog != DialogKind::None) {
+            EXPECT_FALSE(plan.contains(QStringLiteral("NATURAL"))) << plan.toStdString();
+        }
+    }
+    // The ten-year movement list streams in date order instead of sorting the period first.
+    const QString movements = db.plan(findReport(QStringLiteral("Mov_Estq Geral Datas"))->statement);
+    EXPECT_TRUE(movements.startsWith(QStringLiteral("PLAN JOIN (M ORDER IDX_MOV_ESTQ_DATA_CODINT"))) << movements.toStdString();
+    // The latest commission of an order comes from the order's own rows, not from a walk of the code index.
+    const QString ent = db.plan(findReport(QStringLiteral("Pedidos Fechados Ent"))->statement);
+    EXPECT_TRUE(ent.contains(QStringLiteral("PLAN (C2 INDEX (IDX_CCE_DOC))"))) << ent.toStdString();
+}
