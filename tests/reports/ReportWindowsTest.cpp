@@ -90,6 +90,8 @@ protected:
         bool ran = false;
         whenModal<ReportDialog>([&](ReportDialog &d) {
             ran = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d)); // the focus lands once the window is active
+            QApplication::processEvents();
             step(d);
             if (d.isVisible())
                 d.reject();
