@@ -114,8 +114,9 @@ TEST_F(LookupCodeFieldTest, TheChosenCodeGoesBackToTheOpenersField)
         EXPECT_EQ(opened, before + 1);
         EXPECT_EQ(o.field->text(), c.expected);
         EXPECT_EQ(other.field->text(), QStringLiteral("other"));
-        if (c.pickRow >= 0)
+        if (c.pickRow >= 0) {
             EXPECT_TRUE(o.field->hasFocus());
+        }
     }
 }
 
