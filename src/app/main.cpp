@@ -19,6 +19,7 @@
 #include "orders/ui/OrderWindows.h"
 #include "orders/ui/TicketWindows.h"
 #include "registers/ui/RegisterWindows.h"
+#include "reports/ui/ReportWindows.h"
 #include "security/ui/SecurityWindows.h"
 #include "stock/ui/StockWindows.h"
 #include "utilities/ui/UtilitiesWindows.h"
@@ -128,6 +129,7 @@ int main(int argc, char **argv)
                                  StockWindows::plugInto(*principal, ctx);
                                  FinanceWindows::plugInto(*principal, ctx);
                                  SecurityWindows::plugInto(*principal, ctx);
+                                 ReportWindows::plugInto(*principal, ctx);
                              }
                              if (group == 4)
                                  UtilitiesWindows::plugInto(*principal, ctx);

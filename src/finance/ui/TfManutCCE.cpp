@@ -3,9 +3,9 @@
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/ui/FocusWatch.h"
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/PagedRowsModel.h"
+#include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
 #include "registers/ColumnFormats.h"
 
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -130,19 +129,16 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
     WindowConventions::enterMovesOn(this);
     WindowConventions::focusHighlight(this);
 
-    m_lookup.registry().add(kOrigem, [this](const QString &code) {
-        m_codEnt->setText(code);
-        m_codEnt->setFocus();
-    });
-    WindowConventions::f5OpensLookup(m_codEnt, [this] { openLookup(); });
-    connect(m_busca, &QToolButton::clicked, this, [this] { openLookup(); });
-    FocusWatch::onLeave(m_codEnt, [this] {
-        pull();
-        const bool ok = m_logic.leaveCode();
-        push();
-        if (!ok)
-            QTimer::singleShot(0, m_codEnt, [this] { m_codEnt->setFocus(); });
-    });
+    LookupCodeField::attach({.field = m_codEnt,
+                             .button = m_busca,
+                             .origem = kOrigem,
+                             .lookup = [this]() -> LookupWindow & { return m_lookup; },
+                             .leave = [this]() -> QWidget * {
+                                 pull();
+                                 const bool ok = m_logic.leaveCode();
+                                 push();
+                                 return ok ? nullptr : m_codEnt;
+                             }});
     connect(m_filtrar, &QPushButton::clicked, this, [this] {
         pull();
         m_logic.filtrar();
@@ -174,12 +170,6 @@ void TfManutCCE::showEvent(QShowEvent *event)
         m_dataInicial->setFocus();
     }
     QDialog::showEvent(event);
-}
-
-void TfManutCCE::openLookup()
-{
-    m_lookup.setOrigem(kOrigem);
-    m_lookup.exec();
 }
 
 void TfManutCCE::rowsChanged(int keep)

@@ -38,7 +38,6 @@ protected:
 private:
     void pull();
     void push();
-    void openLookup();
     void rowsChanged(int keep = 0);
 
     CommissionList m_logic;

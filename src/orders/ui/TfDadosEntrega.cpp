@@ -6,6 +6,7 @@
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
 #include "core/ui/FocusWatch.h"
+#include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBuscaEnt.h"
 #include "orders/ui/TfBuscaReg.h"
 
@@ -108,25 +109,43 @@ TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent) : QDialog(paren
     WindowConventions::enterMovesOn(this);
     WindowConventions::focusHighlight(this);
     WindowConventions::noTitleBarButtons(this);
-    WindowConventions::f5OpensLookup(m_codReg, [this] { openRegionLookup(); });
-    WindowConventions::f5OpensLookup(m_codEnt, [this] { openPersonLookup(); });
-
-    FocusWatch::onLeave(m_codReg, [this] {
-        const bool ok = m_logic.leaveRegion(m_codReg->text());
-        push();
-        if (!ok)
-            focusLater(m_codReg);
-        else if (!m_codReg->text().isEmpty() && m_logic.mode() != OrderMode::Fechado && !m_quant->hasFocus())
-            focusLater(m_quant);
-    });
-    FocusWatch::onLeave(m_codEnt, [this] {
-        const bool ok = m_logic.leaveDeliveryPerson(m_codEnt->text());
-        push();
-        if (!ok)
-            focusLater(m_codEnt);
-        else if (!m_codEnt->text().isEmpty())
-            focusLater(m_gravar);
-    });
+    LookupCodeField::attach({.field = m_codReg,
+                             .button = m_buscaRegButton,
+                             .origem = kOrigem,
+                             .lookup = [this]() -> LookupWindow & {
+                                 if (!m_buscaReg)
+                                     m_buscaReg = new TfBuscaReg(m_ctx, this);
+                                 return *m_buscaReg;
+                             },
+                             .runModal = [this](QDialog &d) { m_runModal(d); },
+                             .mayOpen = [this] { return m_logic.editable(); },
+                             .leave = [this]() -> QWidget * {
+                                 const bool ok = m_logic.leaveRegion(m_codReg->text());
+                                 push();
+                                 if (!ok)
+                                     return m_codReg;
+                                 if (!m_codReg->text().isEmpty() && m_logic.mode() != OrderMode::Fechado &&
+                                     !m_quant->hasFocus())
+                                     return m_quant;
+                                 return nullptr;
+                             }});
+    LookupCodeField::attach({.field = m_codEnt,
+                             .button = m_buscaEntButton,
+                             .origem = kOrigem,
+                             .lookup = [this]() -> LookupWindow & {
+                                 if (!m_buscaEnt)
+                                     m_buscaEnt = new TfBuscaEnt(m_ctx, this);
+                                 return *m_buscaEnt;
+                             },
+                             .runModal = [this](QDialog &d) { m_runModal(d); },
+                             .mayOpen = [this] { return m_logic.editable(); },
+                             .leave = [this]() -> QWidget * {
+                                 const bool ok = m_logic.leaveDeliveryPerson(m_codEnt->text());
+                                 push();
+                                 if (!ok)
+                                     return m_codEnt;
+                                 return m_codEnt->text().isEmpty() ? nullptr : m_gravar;
+                             }});
     auto figure = [this](TEditV *field, bool (DeliveryLogic::*leave)(const QString &)) {
         FocusWatch::onLeave(field, [this, field, leave] {
             if (!(m_logic.*leave)(field->text()))
@@ -139,8 +158,6 @@ TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent) : QDialog(paren
     figure(m_pago, &DeliveryLogic::leavePaid);
     figure(m_troco, &DeliveryLogic::leaveChange);
 
-    connect(m_buscaRegButton, &QPushButton::clicked, this, &TfDadosEntrega::openRegionLookup);
-    connect(m_buscaEntButton, &QPushButton::clicked, this, &TfDadosEntrega::openPersonLookup);
     connect(m_gravar, &QPushButton::clicked, this, &TfDadosEntrega::gravar);
     connect(m_fechar, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -245,34 +262,4 @@ void TfDadosEntrega::gravar()
         accept();
     else
         pushFigures();
-}
-
-void TfDadosEntrega::openRegionLookup()
-{
-    if (!m_logic.editable())
-        return;
-    if (!m_buscaReg) {
-        m_buscaReg = new TfBuscaReg(m_ctx, this);
-        m_buscaReg->registry().add(kOrigem, [this](const QString &code) {
-            m_codReg->setText(code);
-            m_codReg->setFocus();
-        });
-    }
-    m_buscaReg->setOrigem(kOrigem);
-    m_runModal(*m_buscaReg);
-}
-
-void TfDadosEntrega::openPersonLookup()
-{
-    if (!m_logic.editable())
-        return;
-    if (!m_buscaEnt) {
-        m_buscaEnt = new TfBuscaEnt(m_ctx, this);
-        m_buscaEnt->registry().add(kOrigem, [this](const QString &code) {
-            m_codEnt->setText(code);
-            m_codEnt->setFocus();
-        });
-    }
-    m_buscaEnt->setOrigem(kOrigem);
-    m_runModal(*m_buscaEnt);
 }

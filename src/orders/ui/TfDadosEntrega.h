@@ -55,8 +55,6 @@ private:
     void pushFigures();
     void arrange();
     void gravar();
-    void openRegionLookup();
-    void openPersonLookup();
 
     AppContext &m_ctx;
     DeliveryLogic m_logic;

@@ -7,6 +7,7 @@
 #include "controls/ui/WindowConventions.h"
 #include "core/ui/FocusWatch.h"
 #include "orders/OrderEntryLogic.h"
+#include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBusca_Produtos.h"
 
 #include <QGridLayout>
@@ -74,7 +75,6 @@ TfDadosIPed::TfDadosIPed(OrderEntryLogic &order, QWidget *parent) : QDialog(pare
     WindowConventions::enterMovesOn(this);
     WindowConventions::focusHighlight(this);
     WindowConventions::noTitleBarButtons(this);
-    WindowConventions::f5OpensLookup(m_codPro, [this] { productLookup(); });
 
     // The note column holds 80 characters; the field takes no more.
     connect(m_obs, &QPlainTextEdit::textChanged, this, [this] {
@@ -86,13 +86,22 @@ TfDadosIPed::TfDadosIPed(OrderEntryLogic &order, QWidget *parent) : QDialog(pare
         m_codPro->setText(m_codPro->text().trimmed());
         m_desc->clear();
     });
-    FocusWatch::onLeave(m_codPro, [this] {
-        if (m_codPro->text().trimmed().isEmpty())
-            return;
-        const bool ok = m_logic.leaveCode(m_codPro->text());
-        push();
-        focusLater(ok ? static_cast<QWidget *>(m_quant) : m_codPro);
-    });
+    LookupCodeField::attach({.field = m_codPro,
+                             .button = m_buscaButton,
+                             .origem = kOrigem,
+                             .lookup = [this]() -> LookupWindow & {
+                                 if (!m_busca)
+                                     m_busca = new TfBusca_Produtos(m_order.context(), this);
+                                 return *m_busca;
+                             },
+                             .runModal = [this](QDialog &d) { m_runModal(d); },
+                             .leave = [this]() -> QWidget * {
+                                 if (m_codPro->text().trimmed().isEmpty())
+                                     return nullptr;
+                                 const bool ok = m_logic.leaveCode(m_codPro->text());
+                                 push();
+                                 return ok ? static_cast<QWidget *>(m_quant) : m_codPro;
+                             }});
     FocusWatch::onLeave(m_quant, [this] {
         if (!m_logic.leaveQuantity(m_quant->text()))
             focusLater(m_quant);
@@ -103,7 +112,6 @@ TfDadosIPed::TfDadosIPed(OrderEntryLogic &order, QWidget *parent) : QDialog(pare
             focusLater(m_valor);
         push();
     });
-    connect(m_buscaButton, &QPushButton::clicked, this, &TfDadosIPed::productLookup);
     connect(m_gravar, &QPushButton::clicked, this, &TfDadosIPed::gravar);
     connect(m_limpar, &QPushButton::clicked, this, [this] {
         prepareShowing();
@@ -156,17 +164,4 @@ void TfDadosIPed::gravar()
     case F::Note: m_obs->setFocus(); break;
     case F::None: break;
     }
-}
-
-void TfDadosIPed::productLookup()
-{
-    if (!m_busca) {
-        m_busca = new TfBusca_Produtos(m_order.context(), this);
-        m_busca->registry().add(kOrigem, [this](const QString &code) {
-            m_codPro->setText(code);
-            m_codPro->setFocus();
-        });
-    }
-    m_busca->setOrigem(kOrigem);
-    m_runModal(*m_busca);
 }

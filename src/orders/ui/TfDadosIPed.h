@@ -40,7 +40,6 @@ protected:
 private:
     void push();
     void gravar();
-    void productLookup();
 
     OrderEntryLogic &m_order;
     OrderItemLogic m_logic;

@@ -7,6 +7,7 @@
 #include "controls/ui/WindowConventions.h"
 #include "core/ResultSetModel.h"
 #include "core/ui/FocusWatch.h"
+#include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "orders/ui/TfDadosEntrega.h"
 #include "orders/ui/TfDadosIPed.h"
@@ -186,9 +187,24 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     FocusWatch::onLeave(m_fone, [this] {
         afterCustomerSearch(m_logic.leaveTelephone(m_fone->text()), m_fone, OrderField::Telephone);
     });
-    FocusWatch::onLeave(m_codCli, [this] {
-        afterCustomerSearch(m_logic.leaveCustomerCode(m_codCli->text()), m_codCli, OrderField::Code);
-    });
+    m_customerCode = LookupCodeField::attach(
+        {.field = m_codCli,
+         .button = m_buscaCliButton,
+         .origem = kOrigem,
+         .lookup = [this]() -> LookupWindow & {
+             if (!m_buscaCli)
+                 m_buscaCli = new TfBuscaCli(m_ctx, this);
+             return *m_buscaCli;
+         },
+         .runModal = [this](QDialog &d) { m_runModal(d); },
+         // Customers may be looked up from any mode; the chosen code lands
+         // only where the customer may change.
+         .mayHandBack = [this] { return m_logic.customerEditable(); },
+         .f5InField = false, // F5 opens it from anywhere in the window
+         .leave = [this]() -> QWidget * {
+             afterCustomerSearch(m_logic.leaveCustomerCode(m_codCli->text()), m_codCli, OrderField::Code);
+             return nullptr;
+         }});
     FocusWatch::onLeave(m_desconto, [this] {
         if (!m_logic.leaveDiscount(m_desconto->text()))
             focusLater(m_desconto);
@@ -199,7 +215,6 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
 
     connect(m_novoCli, &QPushButton::clicked, this, &TfDadosPed::newCustomer);
     connect(m_alteraCli, &QPushButton::clicked, this, &TfDadosPed::changeCustomer);
-    connect(m_buscaCliButton, &QPushButton::clicked, this, &TfDadosPed::customerLookup);
     connect(m_verCli, &QPushButton::clicked, this, &TfDadosPed::viewCustomer);
     connect(m_cadItem, &QPushButton::clicked, this, &TfDadosPed::addItem);
     connect(m_excluirItem, &QPushButton::clicked, this, &TfDadosPed::removeItem);
@@ -393,19 +408,7 @@ void TfDadosPed::viewCustomer()
 
 void TfDadosPed::customerLookup()
 {
-    // Customers may be looked up from any mode; the chosen code lands only
-    // where the customer may change.
-    if (!m_buscaCli) {
-        m_buscaCli = new TfBuscaCli(m_ctx, this);
-        m_buscaCli->registry().add(kOrigem, [this](const QString &code) {
-            if (!m_logic.customerEditable())
-                return;
-            m_codCli->setText(code);
-            m_codCli->setFocus();
-        });
-    }
-    m_buscaCli->setOrigem(kOrigem);
-    m_runModal(*m_buscaCli);
+    m_customerCode->open();
 }
 
 void TfDadosPed::addItem()

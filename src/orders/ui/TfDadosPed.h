@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 
+class LookupCodeField;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -102,6 +103,7 @@ private:
     TfDadosEntrega *m_deliveryWindow = nullptr;
     TfObsPed *m_notesWindow = nullptr;
     TfBuscaCli *m_buscaCli = nullptr;
+    LookupCodeField *m_customerCode = nullptr;
     bool m_finishing = false;
 
     TEditV *m_codigo, *m_codCli, *m_fone, *m_nome, *m_ender, *m_numero, *m_comple, *m_bairro, *m_cid, *m_uf;

@@ -1,7 +1,9 @@
 #include "reports/ui/ReportPreview.h"
 
 #include "core/MessageService.h"
+#include "reports/ListReport.h"
 #include "reports/ReportDocument.h"
+#include "reports/SpreadsheetWriter.h"
 #include "reports/ui/ReportOutput.h"
 #include "reports/ui/ReportPainter.h"
 
@@ -63,7 +65,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
         m_zoomChoice->addItem(QStringLiteral("%1%").arg(p));
     m_zoomChoice->setCurrentIndex(1);
     auto *imprimir = button(QStringLiteral("Imprimir"), QStringLiteral("btImprimir"), this);
-    auto *salvar = button(QStringLiteral("Salvar PDF"), QStringLiteral("btSalvarPDF"), this);
+    m_salvar = button(QStringLiteral("Salvar PDF"), QStringLiteral("btSalvarPDF"), this);
     auto *fechar = button(QStringLiteral("Fechar"), QStringLiteral("btFechar"), this);
 
     connect(m_first, &QPushButton::clicked, this, [this] { showPage(0); });
@@ -73,7 +75,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
     connect(m_pageNumber, &QSpinBox::valueChanged, this, [this](int n) { showPage(n - 1); });
     connect(m_zoomChoice, &QComboBox::activated, this, &ReportPreview::zoomChosen);
     connect(imprimir, &QPushButton::clicked, this, &ReportPreview::printWithDialog);
-    connect(salvar, &QPushButton::clicked, this, &ReportPreview::savePdf);
+    connect(m_salvar, &QPushButton::clicked, this, &ReportPreview::savePdf);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *bar = new QHBoxLayout;
@@ -89,7 +91,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
     bar->addWidget(m_zoomChoice);
     bar->addStretch();
     bar->addWidget(imprimir);
-    bar->addWidget(salvar);
+    bar->addWidget(m_salvar);
     bar->addWidget(fechar);
 
     m_view = new QLabel(this);
@@ -205,4 +207,31 @@ void ReportPreview::savePdf()
         path += QStringLiteral(".pdf");
     if (!Report::writePdf(path, *m_document))
         m_messages.warning(QStringLiteral("Não foi Possível Gravar o Arquivo ") + path + QStringLiteral(" !"));
+}
+
+void ReportPreview::offerSpreadsheet(std::shared_ptr<const Report::ListReport> report)
+{
+    if (m_listReport || !report)
+        return;
+    m_listReport = std::move(report);
+    auto *exportar = button(QStringLiteral("Exportar Planilha"), QStringLiteral("btExportarPlanilha"), this);
+    connect(exportar, &QPushButton::clicked, this, &ReportPreview::exportSpreadsheet);
+    auto *bar = static_cast<QBoxLayout *>(layout()->itemAt(0)->layout());
+    bar->insertWidget(bar->indexOf(m_salvar) + 1, exportar);
+}
+
+void ReportPreview::exportSpreadsheet()
+{
+    if (!m_listReport)
+        return;
+    QString path = m_messages.saveFileName(QStringLiteral("Exportar Planilha"), QDir::currentPath(),
+                                           QStringLiteral("Planilhas do Excel (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xlsx");
+    QString error;
+    if (!Report::writeXlsx(path, *m_listReport, &error))
+        m_messages.warning(QStringLiteral("Não foi Possível Gravar o Arquivo ") + path + QStringLiteral(" !") +
+                           (error.isEmpty() ? QString() : QStringLiteral("\r") + error));
 }

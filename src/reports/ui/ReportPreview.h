@@ -14,7 +14,8 @@ class QSpinBox;
 
 namespace Report {
 class Document;
-}
+struct ListReport;
+} // namespace Report
 
 // The modal preview of a report: first, previous, next and last page, a page
 // number to type, zoom (whole page, page width, percentages), print with the
@@ -42,6 +43,10 @@ public:
 
     void printWithDialog();
     void savePdf();
+    // A list report (not the ticket) can also be written as a workbook: adds
+    // "Exportar Planilha".
+    void offerSpreadsheet(std::shared_ptr<const Report::ListReport> report);
+    void exportSpreadsheet();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -63,5 +68,7 @@ private:
     QLabel *m_pageTotal;
     QComboBox *m_zoomChoice;
     QPushButton *m_first, *m_prev, *m_next, *m_last;
+    QPushButton *m_salvar;
+    std::shared_ptr<const Report::ListReport> m_listReport;
     std::unique_ptr<QImage> m_image;
 };

@@ -3,7 +3,7 @@
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/ui/FocusWatch.h"
+#include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
 
 #include <QDateEdit>
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -106,23 +105,17 @@ void StockForm::finishForm()
 
 void StockForm::connectProductSteps(LookupWindow &lookup, const QString &origem, QWidget *quantity)
 {
-    m_productLookup = &lookup;
-    m_origem = origem;
     m_quantity = quantity;
-    lookup.registry().add(origem, [this](const QString &code) {
-        m_code->setText(code);
-        m_code->setFocus();
-    });
-    WindowConventions::f5OpensLookup(m_code, [this] { openLookup(); });
-    connect(m_lookup, &QToolButton::clicked, this, [this] { openLookup(); });
-
-    FocusWatch::onLeave(m_code, [this] {
-        pull();
-        const bool ok = leaveCode();
-        push();
-        if (!ok)
-            QTimer::singleShot(0, m_code, [this] { m_code->setFocus(); });
-    });
+    LookupCodeField::attach({.field = m_code,
+                             .button = m_lookup,
+                             .origem = origem,
+                             .lookup = [&lookup]() -> LookupWindow & { return lookup; },
+                             .leave = [this]() -> QWidget * {
+                                 pull();
+                                 const bool ok = leaveCode();
+                                 push();
+                                 return ok ? nullptr : m_code;
+                             }});
     connect(m_gravar, &QPushButton::clicked, this, [this] {
         pull();
         const bool saved = save();
@@ -144,12 +137,6 @@ void StockForm::showEvent(QShowEvent *event)
         focusOn(StockFocus::Code);
     }
     QDialog::showEvent(event);
-}
-
-void StockForm::openLookup()
-{
-    m_productLookup->setOrigem(m_origem);
-    m_productLookup->exec();
 }
 
 void StockForm::focusOn(StockFocus focus)

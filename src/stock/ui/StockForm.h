@@ -55,7 +55,6 @@ protected:
 
 private:
     void focusOn(StockFocus focus);
-    void openLookup();
 
     QFormLayout *m_form;
     TEditV *m_code;
@@ -64,7 +63,5 @@ private:
     QPushButton *m_limpa;
     QPushButton *m_fechar;
     std::vector<QWidget *> m_fields; // in tab order
-    LookupWindow *m_productLookup = nullptr;
-    QString m_origem;
     QWidget *m_quantity = nullptr;
 };

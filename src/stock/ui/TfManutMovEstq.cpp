@@ -5,6 +5,7 @@
 #include "core/ui/FocusWatch.h"
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/PagedRowsModel.h"
+#include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
 #include "registers/ColumnFormats.h"
 
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,25 +96,22 @@ TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWi
     resize(900, 500);
     WindowConventions::focusHighlight(this);
 
-    m_lookup.registry().add(kOrigem, [this](const QString &code) {
-        m_code->setText(code);
-        m_code->setFocus();
-    });
-    WindowConventions::f5OpensLookup(m_code, [this] { openLookup(); });
-    connect(m_busca, &QToolButton::clicked, this, [this] { openLookup(); });
     FocusWatch::onEnter(m_code, [this] {
         m_logic.enterCode();
         m_description->clear();
     });
-    FocusWatch::onLeave(m_code, [this] {
-        pull();
-        const bool ok = m_logic.leaveCode();
-        push();
-        if (!ok)
-            QTimer::singleShot(0, m_code, [this] { m_code->setFocus(); });
-        else if (!m_logic.code.trimmed().isEmpty())
-            QTimer::singleShot(0, m_filtrar, [this] { m_filtrar->setFocus(); });
-    });
+    LookupCodeField::attach({.field = m_code,
+                             .button = m_busca,
+                             .origem = kOrigem,
+                             .lookup = [this]() -> LookupWindow & { return m_lookup; },
+                             .leave = [this]() -> QWidget * {
+                                 pull();
+                                 const bool ok = m_logic.leaveCode();
+                                 push();
+                                 if (!ok)
+                                     return m_code;
+                                 return m_logic.code.trimmed().isEmpty() ? nullptr : m_filtrar;
+                             }});
     connect(m_filtrar, &QPushButton::clicked, this, [this] {
         pull();
         m_logic.filtrar();
@@ -143,12 +140,6 @@ void TfManutMovEstq::showEvent(QShowEvent *event)
         m_dataInicial->setFocus();
     }
     QDialog::showEvent(event);
-}
-
-void TfManutMovEstq::openLookup()
-{
-    m_lookup.setOrigem(kOrigem);
-    m_lookup.exec();
 }
 
 void TfManutMovEstq::rowsChanged()

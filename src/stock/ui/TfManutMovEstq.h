@@ -34,7 +34,6 @@ protected:
 private:
     void pull();
     void push();
-    void openLookup();
     void rowsChanged();
 
     MovementMaintenanceLogic m_logic;
