@@ -97,7 +97,7 @@ void RecordListLogic::reload()
 
 QString RecordListLogic::listStatement() const
 {
-    const QString sql = m_desc.statement(m_byCode, m_filter);
+    const QString sql = baseStatement();
     if (m_anchor.isEmpty())
         return sql;
     const QString column = m_byCode ? m_desc.codeColumn : m_desc.nameColumn;
@@ -105,11 +105,31 @@ QString RecordListLogic::listStatement() const
     return restricted(sql, column + QStringLiteral(" >= :cAncora")) + (order < 0 ? QString() : sql.mid(order));
 }
 
+QString RecordListLogic::baseStatement() const
+{
+    const QString sql = m_desc.statement(m_byCode, m_filter);
+    if (m_only.isEmpty())
+        return sql;
+    QStringList names;
+    for (int i = 0; i < m_only.size(); ++i)
+        names << QStringLiteral(":cSomente%1").arg(i);
+    const qsizetype order = orderByAt(sql);
+    return restricted(sql, m_desc.codeColumn + QStringLiteral(" In (") + names.join(QStringLiteral(", ")) + u')') +
+           (order < 0 ? QString() : sql.mid(order));
+}
+
+Params RecordListLogic::withOnly(Params params) const
+{
+    for (int i = 0; i < m_only.size(); ++i)
+        params.set(QStringLiteral("cSomente%1").arg(i), m_only[i]);
+    return params;
+}
+
 ResultSet RecordListLogic::page(int skip, int rows)
 {
-    return m_ctx.db.select(paged(listStatement()), {{QStringLiteral("nFirst"), rows},
-                                                    {QStringLiteral("nSkip"), skip},
-                                                    {QStringLiteral("cAncora"), m_anchor}});
+    return m_ctx.db.select(paged(listStatement()), withOnly({{QStringLiteral("nFirst"), rows},
+                                                             {QStringLiteral("nSkip"), skip},
+                                                             {QStringLiteral("cAncora"), m_anchor}}));
 }
 
 void RecordListLogic::read()
@@ -195,10 +215,10 @@ bool RecordListLogic::searchDatabase(const QString &column, const QString &prefi
 {
     // STARTING WITH on the ordered column runs on its index; the list then
     // goes on from the first match instead of reading every row before it.
-    const QString sql = m_desc.statement(m_byCode, m_filter);
+    const QString sql = baseStatement();
     try {
         const QString match = restricted(sql, column + QStringLiteral(" Starting With :cPrefixo"));
-        if (m_ctx.db.select(selecting(match, QStringLiteral("First 1 ") + column), {{QStringLiteral("cPrefixo"), prefix}})
+        if (m_ctx.db.select(selecting(match, QStringLiteral("First 1 ") + column), withOnly({{QStringLiteral("cPrefixo"), prefix}}))
                 .isEmpty())
             return false;
     } catch (const DbError &e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Database.h"
 #include "core/ResultSet.h"
 
 #include <QString>
@@ -100,6 +101,11 @@ public:
     // The module gate of a list button; shows the warning itself.
     bool gate(Button button);
 
+    // Until called again, the list holds only the rows with these codes (the
+    // customers a telephone's digits found), through every showing; empty:
+    // every row.
+    void showOnly(QStringList codes) { m_only = std::move(codes); }
+
 protected:
     AppContext &m_ctx;
 
@@ -110,7 +116,11 @@ private:
     bool searchDatabase(const QString &column, const QString &prefix);
     // The list statement, from the search's row on when the list starts there.
     QString listStatement() const;
+    // The description's statement for the order and filter, kept to showOnly's codes.
+    QString baseStatement() const;
+    Params withOnly(Params params) const;
     ResultSet page(int skip, int rows);
+    QStringList m_only;
     QString m_anchor;
     ListDescription m_desc;
     ResultSet m_rows;

@@ -97,6 +97,7 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setResizeContentsPrecision(100);
+    WindowConventions::listGrid(m_grid);
     if (d.striped)
         WindowConventions::stripedRows(m_grid);
     layout->addWidget(m_grid, 1);

@@ -129,6 +129,7 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
     resize(950, 550);
     WindowConventions::enterMovesOn(this);
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 
     m_lookup.registry().add(kOrigem, [this](const QString &code) {
         m_codEnt->setText(code);

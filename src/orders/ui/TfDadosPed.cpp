@@ -117,6 +117,7 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     WindowConventions::stripedRows(m_grid);
+    WindowConventions::listGrid(m_grid);
 
     m_cadItem = new TBitBtnV(QStringLiteral("Cad.Item"), this);
     m_excluirItem = new TBitBtnV(QStringLiteral("Excluir Item"), this);
@@ -342,6 +343,11 @@ void TfDadosPed::afterCustomerSearch(OrderEntryLogic::CustomerSearch result, TEd
     case S::Refused:
         focusLater(field);
         return;
+    case S::Several:
+        // The customer lookup holds only the callers with the number's digits;
+        // the one chosen comes through the code field as a typed code does.
+        customerLookupAmong(m_logic.telephoneMatches());
+        return;
     case S::Register: {
         const CustomerDataOutcome outcome = openCustomer(CustomerRequest::addFromOrder(order, m_fone->text()));
         if (outcome.handBack)
@@ -392,6 +398,11 @@ void TfDadosPed::viewCustomer()
 
 void TfDadosPed::customerLookup()
 {
+    customerLookupAmong({});
+}
+
+void TfDadosPed::customerLookupAmong(const QStringList &only)
+{
     if (!m_logic.customerEditable())
         return;
     if (!m_buscaCli) {
@@ -402,6 +413,7 @@ void TfDadosPed::customerLookup()
         });
     }
     m_buscaCli->setOrigem(kOrigem);
+    m_buscaCli->logic().showOnly(only);
     m_runModal(*m_buscaCli);
 }
 

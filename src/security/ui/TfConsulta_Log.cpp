@@ -81,6 +81,7 @@ TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     WindowConventions::stripedRows(m_grid);
+    WindowConventions::listGrid(m_grid);
 
     auto *filtrarRow = new QHBoxLayout;
     filtrarRow->addStretch();
@@ -118,6 +119,7 @@ TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
         }
     });
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 }
 
 void TfConsulta_Log::showPick(const UserRules::Pick &pick, QLineEdit *stayIn)
