@@ -259,10 +259,11 @@ TEST_F(OrderConcurrencyTest, CallerFoundByTheDigitsOfTheTelephone)
         SCOPED_TRACE(c.typed);
         messages.answerNext(true);
         EXPECT_EQ(entry.leaveTelephone(QString::fromLatin1(c.typed)), c.result);
-        if (c.result == S::Found)
+        if (c.result == S::Found) {
             EXPECT_EQ(QStringList{entry.customer().code}, c.codes);
-        if (c.result == S::Several)
+        } else if (c.result == S::Several) {
             EXPECT_EQ(entry.telephoneMatches(), c.codes);
+        }
     }
 
     // The query's expression is the indexes' own, so the server answers it through them.

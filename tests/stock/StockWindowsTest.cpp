@@ -167,7 +167,7 @@ TEST_F(StockWindowsTest, EntryWalkedWithEnterAlone)
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
         walk.push_back(press(w, Qt::Key_Return));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 8; ++i)
             walk.push_back(press(w, Qt::Key_Return));
         walk.push_back(press(w, Qt::Key_Return)); // on "Gravar": saves, back to the code
         walk.push_back(press(w, Qt::Key_Escape));
@@ -179,6 +179,7 @@ TEST_F(StockWindowsTest, EntryWalkedWithEnterAlone)
                                         "PRO_PVENDA", "PRO_MIN",   "PRO_EMAX",   "Gravar",    "PRO_CODIGO", "PRO_CODIGO"};
     EXPECT_EQ(walk, expected);
     EXPECT_EQ(stock(code("7")), QStringLiteral("15.000"));
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.shown().value(0).text.toStdString();
 }
 
 } // namespace

@@ -85,6 +85,8 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
         m_search->setText(m_logic.searchText());
     });
 
+    WindowConventions::enterPresses(m_search, m_busca);
+
     m_model->setFetcher([this] { return m_logic.canFetchMore(); }, [this] { m_logic.fetchMore(); });
     m_grid = new QTableView(this);
     m_grid->setModel(m_model);
