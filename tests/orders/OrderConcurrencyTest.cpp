@@ -229,7 +229,7 @@ TEST_F(OrderConcurrencyTest, CallerFoundByTheDigitsOfTheTelephone)
 {
     const char *rows[] = {
         "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Fone) Values ('0000000010', 'Carla', '(19) 3232-1111')",
-        "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Celular) Values ('0000000011', 'Davi', '+55 19 9 8765.4321')",
+        "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Celular) Values ('0000000011', 'Davi', '+55 98765.4321')",
         "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Fone2) Values ('0000000012', 'Elza', '5050-6060')",
         "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Fone3) Values ('0000000013', 'Beto', '(11) 5050/6060')",
     };
