@@ -302,6 +302,8 @@ void TfDadosPed::push()
     m_situacao->setText(m_logic.statusText());
     pushCustomer();
     m_model->setRows(m_logic.items());
+    // Columns as wide as what they show ("Descrição do Produto", a long product name).
+    m_grid->resizeColumnsToContents();
     pushFigures();
 }
 

@@ -118,6 +118,8 @@ TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
             m_ctx.messages.error(e.message());
         }
     });
+    // Wide enough for its title and the log's columns at 1366x768.
+    resize(900, 560);
     WindowConventions::focusHighlight(this);
     WindowConventions::escPresses(this, fechar);
 }

@@ -105,6 +105,8 @@ void StockForm::finishForm()
         setTabOrder(previous, b);
         previous = b;
     }
+    // A product's description and the field labels read whole.
+    setMinimumWidth(560);
     WindowConventions::focusHighlight(this);
 }
 
