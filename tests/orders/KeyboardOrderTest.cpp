@@ -106,7 +106,7 @@ TEST_F(KeyboardOrderTest, FromNovoToFechadoWithKeysAlone)
         EXPECT_TRUE(qobject_cast<QTableView *>(QApplication::focusWidget()));
         key(Qt::Key_Return);
     };
-    scripts[QStringLiteral("TfDadosIPed")] = [](QDialog &d) {
+    scripts[QStringLiteral("TfDadosIPed")] = [&entry](QDialog &d) {
         auto &items = static_cast<TfDadosIPed &>(d);
         EXPECT_TRUE(hasFocus(items.codeField()));
         key(Qt::Key_F5);
@@ -124,6 +124,9 @@ TEST_F(KeyboardOrderTest, FromNovoToFechadoWithKeysAlone)
         EXPECT_TRUE(hasFocus(items.saveButton()));
         key(Qt::Key_Return); // "Gravar"
         EXPECT_TRUE(hasFocus(items.codeField()));
+        // The order window behind shows the item and its figures already.
+        EXPECT_EQ(entry.findChild<QTableView *>()->model()->rowCount(), 1);
+        EXPECT_EQ(entry.itemsTotalField()->text(), QStringLiteral("R$ 11,00"));
         EXPECT_TRUE(tabTo(items.closeButton()));
         key(Qt::Key_Return);
     };

@@ -147,6 +147,7 @@ void TfDadosIPed::gravar()
     if (result.saved) {
         m_obs->clear();
         push();
+        emit itemSaved();
         m_codPro->setFocus();
         return;
     }

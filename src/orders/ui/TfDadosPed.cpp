@@ -228,8 +228,14 @@ void TfDadosPed::setModalRunner(OrderWindowParts::ModalRunner runner)
 
 TfDadosIPed &TfDadosPed::itemWindow()
 {
-    if (!m_itemWindow)
+    if (!m_itemWindow) {
         m_itemWindow = new TfDadosIPed(m_logic, this);
+        connect(m_itemWindow, &TfDadosIPed::itemSaved, this, [this] {
+            m_model->setRows(m_logic.items());
+            m_grid->resizeColumnsToContents();
+            pushFigures();
+        });
+    }
     return *m_itemWindow;
 }
 
