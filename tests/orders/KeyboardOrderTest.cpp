@@ -212,4 +212,38 @@ TEST_F(KeyboardOrderTest, FromNovoToFechadoWithKeysAlone)
     EXPECT_EQ(stock("1"), dec("8"));
 }
 
+// The traps of the order list, each from one control: where the focus ends
+// and what happened.
+TEST_F(KeyboardOrderTest, OrderListTraps)
+{
+    for (const char *row : {"'00000010', '0000000001', '10:00:00'", "'00000011', '0000000002', '11:00:00'"})
+        db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_CodCli, PED_Hora, PED_Situ, PED_Total, PED_Data) "
+                                  "Values (") + QString::fromLatin1(row) + QStringLiteral(", 'A', 10, :dData)"),
+                   {{"dData", clock.today()}});
+    OrderWindows windows(ctx, nullptr);
+    bool walked = false;
+    whenModal<TfManutPed>([&](TfManutPed &list) {
+        showActive(list);
+        ASSERT_EQ(list.grid()->model()->rowCount(), 2);
+        // Tab leaves the grid for "Novo"; Shift+Tab goes back to it.
+        EXPECT_TRUE(tabTo(list.grid()));
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(hasFocus(list.button(QStringLiteral("Novo"))));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(hasFocus(list.grid()));
+        // Enter in the search box searches: the row of the caller, the focus kept.
+        EXPECT_TRUE(tabTo(list.searchField()));
+        typeText(QStringLiteral("4444-4444"));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(hasFocus(list.searchField()));
+        EXPECT_EQ(list.list().currentCode(), QStringLiteral("00000011"));
+        // Esc closes the list.
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(list.isVisible());
+        walked = true;
+    });
+    windows.openOrders();
+    EXPECT_TRUE(walked);
+}
+
 } // namespace
