@@ -91,13 +91,33 @@ void RecordListLogic::reload()
 
 ResultSet RecordListLogic::page(int skip, int rows)
 {
-    return m_ctx.db.select(paged(m_desc.statement(m_byCode, m_filter)),
-                           {{QStringLiteral("nFirst"), rows}, {QStringLiteral("nSkip"), skip}});
+    return m_ctx.db.select(paged(baseStatement()),
+                           withOnly({{QStringLiteral("nFirst"), rows}, {QStringLiteral("nSkip"), skip}}));
+}
+
+QString RecordListLogic::baseStatement() const
+{
+    const QString sql = m_desc.statement(m_byCode, m_filter);
+    if (m_only.isEmpty())
+        return sql;
+    QStringList names;
+    for (int i = 0; i < m_only.size(); ++i)
+        names << QStringLiteral(":cSomente%1").arg(i);
+    const qsizetype order = orderByAt(sql);
+    return restricted(sql, m_desc.codeColumn + QStringLiteral(" In (") + names.join(QStringLiteral(", ")) + u')') +
+           (order < 0 ? QString() : sql.mid(order));
+}
+
+Params RecordListLogic::withOnly(Params params) const
+{
+    for (int i = 0; i < m_only.size(); ++i)
+        params.set(QStringLiteral("cSomente%1").arg(i), m_only[i]);
+    return params;
 }
 
 int RecordListLogic::count(const QString &sql, const Params &params)
 {
-    return int(m_ctx.db.select(selecting(withoutOrder(sql), QStringLiteral("Count(*)")), params).value(0, 0).toInt());
+    return int(m_ctx.db.select(selecting(withoutOrder(sql), QStringLiteral("Count(*)")), withOnly(params)).value(0, 0).toInt());
 }
 
 void RecordListLogic::keep(const ResultSet &rows, int firstPosition)
@@ -155,7 +175,7 @@ bool RecordListLogic::settle()
 {
     if (settled())
         return false;
-    const QString sql = m_desc.statement(m_byCode, m_filter);
+    const QString sql = baseStatement();
     try {
         if (!m_pendingPrefix.isNull()) {
             // The search's row goes to its place in the whole list.
@@ -193,11 +213,11 @@ bool RecordListLogic::locate(const QString &code)
 {
     // Where the code's row is now: after the rows ordered before its value,
     // among those with the same value.
-    const QString sql = m_desc.statement(m_byCode, m_filter);
+    const QString sql = baseStatement();
     const QString column = orderColumn();
     const ResultSet row = m_ctx.db.select(
         selecting(restricted(sql, m_desc.codeColumn + QStringLiteral(" = :cCodigo")), column),
-        {{QStringLiteral("cCodigo"), code}});
+        withOnly({{QStringLiteral("cCodigo"), code}}));
     if (row.isEmpty())
         return false;
     const SqlValue ordered = row.value(0, 0);
@@ -265,18 +285,19 @@ bool RecordListLogic::searchDatabase(const QString &column, const QString &prefi
     // STARTING WITH on the ordered column runs on its index, and so does the
     // page read from the first match on; the rows before it are counted by
     // settle(), once the match is shown.
-    const QString sql = m_desc.statement(m_byCode, m_filter);
+    const QString sql = baseStatement();
     const qsizetype order = orderByAt(sql);
     try {
         const QString match = restricted(sql, column + QStringLiteral(" Starting With :cPrefixo"));
-        if (m_ctx.db.select(selecting(match, QStringLiteral("First 1 ") + column), {{QStringLiteral("cPrefixo"), prefix}})
+        if (m_ctx.db.select(selecting(match, QStringLiteral("First 1 ") + column),
+                            withOnly({{QStringLiteral("cPrefixo"), prefix}}))
                 .isEmpty())
             return false;
         const QString fromMatch = restricted(sql, column + QStringLiteral(" >= :cPrefixo")) +
                                   (order < 0 ? QString() : sql.mid(order));
-        const ResultSet rows = m_ctx.db.select(paged(fromMatch), {{QStringLiteral("nFirst"), kPageRows},
-                                                                  {QStringLiteral("nSkip"), 0},
-                                                                  {QStringLiteral("cPrefixo"), prefix}});
+        const ResultSet rows = m_ctx.db.select(paged(fromMatch), withOnly({{QStringLiteral("nFirst"), kPageRows},
+                                                                           {QStringLiteral("nSkip"), 0},
+                                                                           {QStringLiteral("cPrefixo"), prefix}}));
         m_rows.clear();
         m_pagesRead.clear();
         keep(rows, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Database.h"
 #include "core/ResultSet.h"
 
 #include <QString>
@@ -111,6 +112,11 @@ public:
     // The module gate of a list button; shows the warning itself.
     bool gate(Button button);
 
+    // Until called again, the list holds only the rows with these codes (the
+    // customers a telephone's digits found), through every showing; empty:
+    // every row.
+    void showOnly(QStringList codes) { m_only = std::move(codes); }
+
 protected:
     AppContext &m_ctx;
 
@@ -126,6 +132,10 @@ private:
     bool locate(const QString &code);
     QString orderColumn() const { return m_byCode ? m_desc.codeColumn : m_desc.nameColumn; }
     ResultSet page(int skip, int rows);
+    // The description's statement for the order and filter, kept to showOnly's codes.
+    QString baseStatement() const;
+    Params withOnly(Params params) const;
+    QStringList m_only;
 
     ListDescription m_desc;
     std::unordered_map<int, Row> m_rows; // rows read so far, by position

@@ -9,6 +9,8 @@
 #include "core/Win1252.h"
 #include "orders/OrderFigures.h"
 #include "orders/OrderStore.h"
+#include "orders/ProvisionalOrders.h"
+#include "registers/TelephoneDigits.h"
 #include "stock/StockService.h"
 
 #include <optional>
@@ -69,7 +71,7 @@ bool OrderEntryLogic::open(OrderMode mode, const QString &code)
     m_time = m_ctx.clock.time();
     m_itemsTotal = m_deliveryValue = m_discount = m_total = kZero;
     m_items = ResultSet();
-    const bool ok = mode == OrderMode::Inclui ? openNew() : openExisting(code);
+    const bool ok = mode != OrderMode::Inclui ? openExisting(code) : code.isEmpty() ? openNew() : openProvisional(code);
     if (ok) {
         try {
             m_items = OrderStore::items(m_ctx.db, m_code);
@@ -85,9 +87,13 @@ bool OrderEntryLogic::openNew()
     m_statusText = QStringLiteral("Fazendo Pedido");
     QString failure;
     for (int attempt = 1; attempt <= OrderStore::kAllocationAttempts; ++attempt) {
+        QString marked;
         try {
             Transaction tx(m_ctx.db);
             const QString code = OrderStore::nextOrderCode(tx);
+            // Marked before the row is seen: a provisional order nobody marks is a dead workstation's.
+            marked = code;
+            ProvisionalOrders::mark(tx, code);
             m_ctx.db.execute(tx, QStringLiteral("Insert into Pedidos (PED_Codigo, PED_Situ, PED_Total)\n"
                                                 "Values (:cCodigo, :cSitu, 0)"),
                              {{"cCodigo", code}, {"cSitu", QStringLiteral("F")}});
@@ -95,6 +101,8 @@ bool OrderEntryLogic::openNew()
             m_code = code;
             return true;
         } catch (const DbError &e) {
+            if (!marked.isEmpty())
+                ProvisionalOrders::unmark(m_ctx.db, marked);
             // Another workstation took the number between our maximum and our insert.
             failure = e.message();
             if (e.category() != DbError::Category::ConstraintViolation)
@@ -103,6 +111,23 @@ bool OrderEntryLogic::openNew()
     }
     m_ctx.messages.warning(kNaoIncluir + failure);
     return false;
+}
+
+bool OrderEntryLogic::openProvisional(const QString &code)
+{
+    // A dead workstation's order: finished here as a new one, keeping its
+    // number and items; its date and time are those of finishing.
+    ProvisionalOrders::Logic provisional(m_ctx);
+    if (!provisional.claim(code))
+        return false;
+    if (!openExisting(code)) {
+        ProvisionalOrders::unmark(m_ctx.db, code);
+        return false;
+    }
+    m_statusText = QStringLiteral("Fazendo Pedido");
+    m_date = m_ctx.clock.today();
+    m_time = m_ctx.clock.time();
+    return true;
 }
 
 bool OrderEntryLogic::openExisting(const QString &code)
@@ -159,6 +184,7 @@ bool OrderEntryLogic::leaveNumber(const QString &typed)
     bool taken = false;
     try {
         Transaction tx(m_ctx.db);
+        ProvisionalOrders::mark(tx, wanted);
         const qint64 n = m_ctx.db.execute(tx,
             QStringLiteral("Update Pedidos SET PED_Codigo=:cNovo Where PED_Codigo=:cCodigo "
                            "And PED_Situ='F' And PED_Data Is Null "
@@ -166,6 +192,7 @@ bool OrderEntryLogic::leaveNumber(const QString &typed)
             {{"cNovo", wanted}, {"cCodigo", m_code}});
         if (n == 1) {
             tx.commit();
+            ProvisionalOrders::unmark(m_ctx.db, m_code);
             m_code = wanted;
             reloadItems();
             return true;
@@ -177,6 +204,7 @@ bool OrderEntryLogic::leaveNumber(const QString &typed)
         else
             failure = e.message();
     }
+    ProvisionalOrders::unmark(m_ctx.db, wanted);
     if (taken)
         m_ctx.messages.error(kPedidoCadastrado);
     else
@@ -226,10 +254,39 @@ OrderEntryLogic::CustomerSearch OrderEntryLogic::leaveTelephone(const QString &f
         m_ctx.messages.warning(QStringLiteral("Erro,") + kErro + e.message());
         return CustomerSearch::Refused;
     }
+    m_telephoneMatches.clear();
+    if (rows.isEmpty()) {
+        try {
+            rows = byTelephoneDigits(fone);
+        } catch (const DbError &e) {
+            m_ctx.messages.warning(QStringLiteral("Erro,") + kErro + e.message());
+            return CustomerSearch::Refused;
+        }
+    }
     if (rows.isEmpty())
         return notFound(QStringLiteral("Cliente não Cadastrado, deseja Cadastrar ?"), CustomerSearch::Register);
+    if (rows.size() > 1) {
+        for (int i = 0; i < rows.size(); ++i)
+            m_telephoneMatches << rows.value(i, QStringLiteral("CLI_CODIGO")).toString();
+        return CustomerSearch::Several;
+    }
     fillCustomer(rows.first(), true);
     return CustomerSearch::Found;
+}
+
+ResultSet OrderEntryLogic::byTelephoneDigits(const QString &fone) const
+{
+    // The exact text missed: the same number typed another way (separators,
+    // area code, a leading 9) still meets the stored one through its digits.
+    const QString key = TelephoneDigits::key(fone);
+    if (key.isEmpty())
+        return {};
+    QStringList any;
+    for (const char *column : TelephoneDigits::kColumns)
+        any << TelephoneDigits::sqlKey(QString::fromLatin1(column)) + QStringLiteral(" = :cDigitos");
+    return m_ctx.db.select(QStringLiteral("Select * From Clientes Where ") + any.join(QStringLiteral(" or ")) +
+                               QStringLiteral(" Order By CLI_Nome"),
+                           {{"cDigitos", key}});
 }
 
 OrderEntryLogic::CustomerSearch OrderEntryLogic::leaveCustomerCode(const QString &typed)
@@ -386,6 +443,7 @@ bool OrderEntryLogic::deleteEmptyOrder()
             {{"cCodigo", m_code}});
         if (n == 1) {
             tx.commit();
+            ProvisionalOrders::unmark(m_ctx.db, m_code);
             return true;
         }
     } catch (const DbError &e) {
@@ -427,6 +485,8 @@ bool OrderEntryLogic::writeFinished(QString &error)
         }
         Funcoes::gravaLog(m_ctx, tx, (isNew ? AuditEvent::NovoPedido : AuditEvent::AlteracaoPedido) + m_code);
         tx.commit();
+        if (isNew)
+            ProvisionalOrders::unmark(m_ctx.db, m_code);
         m_itemsTotal = items;
         m_deliveryValue = deliveryValue;
         m_total = total;

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 struct AppContext;
@@ -26,6 +27,7 @@ public:
         Found,        // fields filled; focus to "Cad.Item"
         Cleared,      // not found, "No": customer fields cleared
         Register,     // not found, "Yes": open the customer data window in add mode
+        Several,      // several customers have the number's digits: telephoneMatches() to choose from
         Refused,      // bad input; an error was shown and the field keeps the focus
     };
 
@@ -39,7 +41,9 @@ public:
     OrderEntryLogic &operator=(const OrderEntryLogic &) = delete;
 
     // Opening. "Inclui": allocates the number and writes the provisional row
-    // (false, after the warning, when it could not: the window closes).
+    // (false, after the warning, when it could not: the window closes);
+    // with a `code`, takes over that provisional order a dead workstation left
+    // (ProvisionalOrders), keeping its number and items.
     // "Altera"/"Consulta": reads the order `code` (false when it is gone).
     bool open(OrderMode mode, const QString &code = {});
 
@@ -63,7 +67,11 @@ public:
 
     const Customer &customer() const { return m_customer; }
     // Leaving the telephone field (the text as typed).
+    // The text stored exactly first; when nobody has it, the telephone's digits
+    // (TelephoneDigits) over the four telephone columns.
     CustomerSearch leaveTelephone(const QString &fone);
+    // The customers' codes behind the last Several, by name.
+    const QStringList &telephoneMatches() const { return m_telephoneMatches; }
     // Leaving the customer code field.
     CustomerSearch leaveCustomerCode(const QString &code);
     // F8 / F9: false (after the error) when no customer is chosen yet.
@@ -97,7 +105,9 @@ public:
 private:
     bool openNew();
     bool openExisting(const QString &code);
+    bool openProvisional(const QString &code);
     void fillCustomer(const Row &row, bool keepTelephone);
+    ResultSet byTelephoneDigits(const QString &fone) const;
     void clearCustomer();
     void recomputeTotal();
     CustomerSearch notFound(const QString &question, CustomerSearch onYes);
@@ -112,6 +122,7 @@ private:
     QTime m_time;
     bool m_numberFrozen = false;
     Customer m_customer;
+    QStringList m_telephoneMatches;
     Decimal m_itemsTotal, m_deliveryValue, m_discount, m_total;
     ResultSet m_items;
 };

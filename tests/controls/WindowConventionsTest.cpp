@@ -54,7 +54,7 @@ TEST_F(WindowConventionsTest, EnterMovesToTheNextControlAndIsSwallowed)
     WindowConventions::enterMovesOn(&window); // a second call adds nothing
     ASSERT_TRUE(showActive(window));
     focusBy(*name);
-    const std::vector<QWidget *> order{name, memo, combo, date, plain, save, last};
+    const std::vector<QWidget *> order{name, memo, combo, date, plain, save};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         SCOPED_TRACE(i);
         QWidget *now = QApplication::focusWidget();
@@ -70,6 +70,90 @@ TEST_F(WindowConventionsTest, EnterMovesToTheNextControlAndIsSwallowed)
     EXPECT_EQ(date->date(), QDate(2024, 5, 10));
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(window.isVisible());
+}
+
+// The keys an operator uses without the mouse, each from one control: where
+// the focus ends and whether the button was pressed.
+TEST_F(WindowConventionsTest, KeyboardTraps)
+{
+    QTableView *grid = new QTableView;
+    QStandardItemModel model(3, 3);
+    grid->setModel(&model);
+    window.layout()->addWidget(grid);
+    grid->setCurrentIndex(model.index(1, 1));
+    auto *fechar = new QPushButton(QStringLiteral("Fechar"));
+    window.layout()->addWidget(fechar);
+    int chosen = 0;
+    int closed = 0;
+    QObject::connect(fechar, &QPushButton::clicked, [&] { ++closed; });
+    QWidget::setTabOrder(last, grid);
+    QWidget::setTabOrder(grid, fechar);
+    WindowConventions::enterMovesOn(&window);
+    WindowConventions::listGrid(grid, [&] { ++chosen; });
+    WindowConventions::escPresses(&window, fechar);
+    WindowConventions::noTitleBarButtons(&window);
+    ASSERT_TRUE(showActive(window));
+    // The tab order: name, memo, combo, date, plain, save, last, grid, fechar.
+    struct Case {
+        const char *what;
+        QWidget *from;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        QWidget *focusEnds;
+        int clicks, chosen, closed;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const std::vector<Case> cases{
+        {"Enter on a button presses it", save, {{Qt::Key_Return, none}}, save, 1, 0, 0},
+        {"keypad Enter on a button presses it", save, {{Qt::Key_Enter, Qt::KeypadModifier}}, save, 1, 0, 0},
+        {"Tab leaves a memo", memo, {{Qt::Key_Tab, none}}, combo, 0, 0, 0},
+        {"Shift+Tab leaves a memo", memo, {{Qt::Key_Backtab, Qt::ShiftModifier}}, name, 0, 0, 0},
+        {"Tab leaves a grid", grid, {{Qt::Key_Tab, none}}, fechar, 0, 0, 0},
+        {"Shift+Tab leaves a grid", grid, {{Qt::Key_Backtab, Qt::ShiftModifier}}, last, 0, 0, 0},
+        {"Enter in a lookup grid chooses", grid, {{Qt::Key_Return, none}}, grid, 0, 1, 0},
+        {"Esc presses Fechar", plain, {{Qt::Key_Escape, none}}, plain, 0, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks = chosen = closed = 0;
+        memo->setPlainText(QStringLiteral("Portão azul"));
+        focusBy(*c.from);
+        for (const auto &[key, mods] : c.keys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), c.focusEnds) << QApplication::focusWidget()->metaObject()->className();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("Portão azul"));
+    }
+    // The arrow keys still move the grid's row.
+    focusBy(*grid);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+}
+
+TEST_F(WindowConventionsTest, EnterInASearchBoxPressesItsButton)
+{
+    int searched = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++searched; });
+    WindowConventions::enterPresses(plain, save);
+    ASSERT_TRUE(showActive(window));
+    focusBy(*plain);
+    QTest::keyClick(plain, Qt::Key_Return);
+    EXPECT_EQ(searched, 1);
+    EXPECT_EQ(clicks, 1); // save is the default button: pressed once, not twice
+    EXPECT_TRUE(plain->hasFocus());
+}
+
+TEST_F(WindowConventionsTest, FocusedButtonIsDrawnInTheSelectionColours)
+{
+    WindowConventions::focusHighlight(&window);
+    ASSERT_TRUE(showActive(window));
+    focusBy(*save);
+    EXPECT_EQ(save->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Highlight));
+    focusBy(*last);
+    EXPECT_EQ(save->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
 }
 
 TEST_F(WindowConventionsTest, EnterStaysOrdinaryInOtherWindows)

@@ -140,6 +140,13 @@ TEST_F(NewDatabaseCatalogue, TheTwentyIndexesAreAscendingAndNotUnique)
         EXPECT_NE(r.value("tipo").toInt(), 1) << r.text("nome").toStdString();
     }
     EXPECT_EQ(found, expected);
+    // An index on an expression (the telephones' digits) has no segments: it is there by its expression.
+    for (const QString &name : QStringList(queryIndexes))
+        if (!db.select(QStringLiteral("Select 1 From RDB$INDICES Where RDB$INDEX_NAME = :cNome "
+                                      "And RDB$EXPRESSION_SOURCE Is Not Null"),
+                       {{"cNome", name}})
+                 .isEmpty())
+            queryIndexes.removeOne(name);
     EXPECT_TRUE(queryIndexes.isEmpty()) << queryIndexes.join(u' ').toStdString();
 }
 

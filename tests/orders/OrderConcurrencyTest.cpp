@@ -4,6 +4,8 @@
 #include "orders/OrderListLogic.h"
 #include "orders/OrderStatusLogic.h"
 #include "orders/OrderStore.h"
+#include "orders/ProvisionalOrders.h"
+#include "registers/TelephoneDigits.h"
 #include "stock/StockService.h"
 
 #include <chrono>
@@ -246,6 +248,161 @@ TEST_F(OrderConcurrencyTest, ACancellingTakesTheProductsInTheSameOrderAsAnother)
         EXPECT_EQ(db.select(QStringLiteral("Select PRO_Quant From Produtos Where PRO_Codigo=:c"), {{"c", product}})
                       .value(0, 0).toDecimal(), dec("2"));
     EXPECT_EQ(count(QStringLiteral("Select Count(*) From MOV_ESTQ")), 0);
+}
+
+// Another workstation registered the callers with their numbers written its
+// own way; order entry finds them however the operator types the number.
+TEST_F(OrderConcurrencyTest, CallerFoundByTheDigitsOfTheTelephone)
+{
+    const char *rows[] = {
+        "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Fone) Values ('0000000010', 'Carla', '(19) 3232-1111')",
+        "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Celular) Values ('0000000011', 'Davi', '+55 98765.4321')",
+        "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Fone2) Values ('0000000012', 'Elza', '5050-6060')",
+        "Insert Into Clientes (CLI_Codigo, CLI_Nome, CLI_Fone3) Values ('0000000013', 'Beto', '(11) 5050/6060')",
+    };
+    for (const char *sql : rows)
+        otherDb.execute(QString::fromUtf8(sql));
+
+    using S = OrderEntryLogic::CustomerSearch;
+    const struct {
+        const char *typed;
+        S result;
+        QStringList codes; // the one found, or the several to choose from
+    } cases[] = {
+        {"(19) 3232-1111", S::Found, {"0000000010"}}, // the stored text: the exact search
+        {"3232-1111", S::Found, {"0000000010"}},
+        {"32321111", S::Found, {"0000000010"}},
+        {"3232 1111", S::Found, {"0000000010"}},
+        {"019 3232.1111", S::Found, {"0000000010"}},
+        {"87654321", S::Found, {"0000000011"}},
+        {"(19) 98765-4321", S::Found, {"0000000011"}},
+        {"50506060", S::Several, {"0000000013", "0000000012"}}, // by name: Beto, Elza
+        {"3232-1112", S::Register, {}},
+        {"3232-111a", S::Register, {}},
+    };
+    OrderEntryLogic entry(ctx);
+    ASSERT_TRUE(entry.open(OrderMode::Inclui));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.answerNext(true);
+        EXPECT_EQ(entry.leaveTelephone(QString::fromLatin1(c.typed)), c.result);
+        if (c.result == S::Found) {
+            EXPECT_EQ(QStringList{entry.customer().code}, c.codes);
+        } else if (c.result == S::Several) {
+            EXPECT_EQ(entry.telephoneMatches(), c.codes);
+        }
+    }
+
+    // The query's expression is the indexes' own, so the server answers it through them.
+    for (const char *column : TelephoneDigits::kColumns) {
+        SCOPED_TRACE(column);
+        const ResultSet index = db.select(
+            QStringLiteral("Select Cast(RDB$Expression_Source As VarChar(2000)) From RDB$Indices "
+                           "Where RDB$Relation_Name = 'CLIENTES' And RDB$Expression_Source Containing :cColuna"),
+            {{"cColuna", QString::fromLatin1(column) + u','}});
+        ASSERT_EQ(index.size(), 1);
+        EXPECT_EQ(index.value(0, 0).toString().trimmed(),
+                  u'(' + TelephoneDigits::sqlKey(QString::fromLatin1(column)) + u')');
+    }
+}
+
+// The other workstation starts an order with three of product 1 and dies.
+// While its connection lives the order is left alone; once it is gone the
+// order can be discarded (stock back, relatively) or finished here with its
+// number and items.
+class ProvisionalOrdersTest : public OrderConcurrencyTest {
+protected:
+    QString startAndLeave()
+    {
+        OrderEntryLogic theirs(otherCtx);
+        EXPECT_TRUE(theirs.open(OrderMode::Inclui));
+        OrderItemLogic item(theirs);
+        EXPECT_TRUE(item.leaveCode(QStringLiteral("1")));
+        EXPECT_TRUE(item.save(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5,50"), {}).saved);
+        return theirs.code();
+    }
+    void dies()
+    {
+        otherDb.close();
+        otherDb.open(dbPath(), Database::Engine::Embedded);
+    }
+    ProvisionalOrders::Logic mine{ctx};
+};
+
+TEST_F(ProvisionalOrdersTest, LeftAloneWhileItsConnectionLivesThenDiscarded)
+{
+    const QString code = startAndLeave();
+    EXPECT_EQ(stock("1"), dec("7"));
+
+    ASSERT_TRUE(mine.read());
+    ASSERT_EQ(mine.orders().size(), 1);
+    EXPECT_EQ(mine.orders()[0].code, code);
+    EXPECT_TRUE(mine.orders()[0].typedElsewhere);
+    EXPECT_EQ(mine.orders()[0].items, 1);
+    EXPECT_EQ(mine.orders()[0].itemsTotal, dec("16,50"));
+    EXPECT_FALSE(mine.discard(code));
+    EXPECT_FALSE(mine.claim(code));
+    EXPECT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(stock("1"), dec("7"));
+    EXPECT_EQ(count(QStringLiteral("Select Count(*) From IPedidos")), 1);
+
+    dies();
+    // Meanwhile a sale elsewhere: the discard gives back relatively.
+    db.execute(QStringLiteral("Update Produtos Set PRO_Quant = PRO_Quant - 2 Where PRO_Codigo='         1'"));
+    ASSERT_TRUE(mine.read());
+    ASSERT_EQ(mine.orders().size(), 1);
+    EXPECT_FALSE(mine.orders()[0].typedElsewhere);
+    messages.clear();
+    EXPECT_TRUE(mine.discard(code));
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(stock("1"), dec("8"));
+    EXPECT_EQ(count(QStringLiteral("Select Count(*) From IPedidos")), 0);
+    EXPECT_EQ(count(QStringLiteral("Select Count(*) From Pedidos")), 0);
+    EXPECT_EQ(count(QStringLiteral("Select Count(*) From MOV_ESTQ")), 0);
+    EXPECT_FALSE(mine.discard(code)); // already gone
+}
+
+TEST_F(ProvisionalOrdersTest, FinishedHereKeepingNumberAndItems)
+{
+    const QString code = startAndLeave();
+    dies();
+    OrderEntryLogic entry(ctx);
+    ASSERT_TRUE(entry.open(OrderMode::Inclui, code));
+    EXPECT_EQ(entry.code(), code);
+    EXPECT_FALSE(entry.numberEditable());
+    EXPECT_EQ(entry.items().size(), 1);
+
+    // Claimed here: the other workstation, back on, can neither discard nor take it.
+    ProvisionalOrders::Logic theirs(otherCtx);
+    ASSERT_TRUE(theirs.read());
+    ASSERT_EQ(theirs.orders().size(), 1);
+    EXPECT_TRUE(theirs.orders()[0].typedElsewhere);
+    EXPECT_FALSE(theirs.discard(code));
+    OrderEntryLogic theirEntry(otherCtx);
+    EXPECT_FALSE(theirEntry.open(OrderMode::Inclui, code));
+
+    ASSERT_EQ(entry.leaveTelephone(QStringLiteral("1111-1111")), OrderEntryLogic::CustomerSearch::Found);
+    EXPECT_TRUE(entry.finish().reloadList);
+    const Row finished = order(code);
+    EXPECT_EQ(finished.text("PED_SITU"), QStringLiteral("A"));
+    EXPECT_EQ(finished["PED_DATA"].toDate(), clock.today());
+    EXPECT_EQ(finished["PED_TOTAL"].toDecimal(), dec("16,50"));
+    EXPECT_EQ(stock("1"), dec("7"));
+    ASSERT_TRUE(mine.read());
+    EXPECT_TRUE(mine.orders().isEmpty());
+}
+
+// An order being typed is never another's to take: the mark goes with the
+// number when it is changed, and goes away when the order is finished.
+TEST_F(ProvisionalOrdersTest, TheMarkFollowsTheOrderBeingTyped)
+{
+    OrderEntryLogic theirs(otherCtx);
+    ASSERT_TRUE(theirs.open(OrderMode::Inclui));
+    ASSERT_TRUE(theirs.leaveNumber(QStringLiteral("40")));
+    ASSERT_TRUE(mine.read());
+    ASSERT_EQ(mine.orders().size(), 1);
+    EXPECT_EQ(mine.orders()[0].code, QStringLiteral("00000040"));
+    EXPECT_TRUE(mine.orders()[0].typedElsewhere);
 }
 
 } // namespace

@@ -59,6 +59,24 @@ QString textOf(QWidget &window, const char *field)
     return window.findChild<QLineEdit *>(QString::fromLatin1(field))->text();
 }
 
+// The control of `window` that holds the focus (a picker for its inner edit), by name.
+QString focusedField(QWidget &window)
+{
+    QWidget *w = QApplication::focusWidget();
+    while (w && w->parentWidget() && w->parentWidget() != &window)
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+// Presses `key` on the focused control and says where the focus went.
+QString press(QWidget &window, Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return focusedField(window);
+}
+
 class StockWindowsTest : public StockFixture {
 protected:
     void SetUp() override
@@ -134,6 +152,34 @@ TEST_F(StockWindowsTest, EntryExitAndRevertFromTheMenu)
     EXPECT_EQ(cash().last(), QStringLiteral("C|Exclui/Reverte Mov. Prod.:%1|25.00||2026-12-10").arg(code("7")));
     EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Confirmation, StockMessages::kConfirmaExcluirReverter))
         << messages.shown().value(0).text.toStdString();
+}
+
+// The operator types the code, walks every field with Enter in the order of
+// the form and saves with Enter on "Gravar"; Esc does not close the window.
+TEST_F(StockWindowsTest, EntryWalkedWithEnterAlone)
+{
+    addProduct(code("7"), "5", "N", "2", "4");
+    std::vector<QString> walk;
+    whenModal<TfEntrada_Estq>([&](TfEntrada_Estq &w) {
+        activate(w);
+        QCoreApplication::processEvents();
+        walk.push_back(focusedField(w));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        walk.push_back(press(w, Qt::Key_Return));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+        for (int i = 0; i < 8; ++i)
+            walk.push_back(press(w, Qt::Key_Return));
+        walk.push_back(press(w, Qt::Key_Return)); // on "Gravar": saves, back to the code
+        walk.push_back(press(w, Qt::Key_Escape));
+        EXPECT_TRUE(w.isVisible());
+        w.reject();
+    });
+    choose({QStringLiteral("Movimentação de Estoque"), QStringLiteral("Entrada")});
+    const std::vector<QString> expected{"PRO_CODIGO", "MOV_QUANT", "MOV_DATA",   "MOV_DOC",   "PRO_PCUSTO", "PRO_MARGEM",
+                                        "PRO_PVENDA", "PRO_MIN",   "PRO_EMAX",   "Gravar",    "PRO_CODIGO", "PRO_CODIGO"};
+    EXPECT_EQ(walk, expected);
+    EXPECT_EQ(stock(code("7")), QStringLiteral("15.000"));
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.shown().value(0).text.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "controls/ui/EnterMovesOnFilter.h"
 
+#include "controls/ui/EnterPressesButton.h"
+#include "controls/ui/KeyActionFilter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -19,11 +22,21 @@ bool isEnter(const QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+bool hasOwnEnter(const QWidget *target)
+{
+    const auto filters = target->findChildren<KeyActionFilter *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const KeyActionFilter *f : filters)
+        if (f->key() == Qt::Key_Return || f->key() == Qt::Key_Enter)
+            return true;
+    return false;
+}
+
 } // namespace
 
 EnterMovesOnFilter::EnterMovesOnFilter(QWidget *window) : QObject(window), m_window(window)
 {
     qApp->installEventFilter(this);
+    EnterPressesButton::install();
 }
 
 bool EnterMovesOnFilter::eventFilter(QObject *watched, QEvent *event)
@@ -32,6 +45,10 @@ bool EnterMovesOnFilter::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *target = static_cast<QWidget *>(watched);
     if (target != m_window && !m_window->isAncestorOf(target))
+        return false;
+    // A focused push button is pressed, not passed; a field with an Enter of
+    // its own (a search box, a lookup's grid) keeps it.
+    if (EnterPressesButton::pressable(target) || hasOwnEnter(target))
         return false;
     if (event->type() == QEvent::KeyPress)
         (m_window->*(&FocusStep::focusNextPrevChild))(true);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace FocusColours {
@@ -22,16 +24,31 @@ QColor normalColour()
 
 void paint(QWidget *control, bool focused)
 {
-    const QColor base = focused ? focusColour() : normalColour();
-    const QColor button = focused ? focusColour() : QApplication::palette().color(QPalette::Active, QPalette::Button);
+    const QPalette app = QApplication::palette();
+    QColor base = focused ? focusColour() : normalColour();
+    QColor button = focused ? focusColour() : app.color(QPalette::Active, QPalette::Button);
+    QColor buttonText = app.color(QPalette::Active, QPalette::ButtonText);
+    // The pale focus colour hardly shows on a button's face: a focused push
+    // button is drawn in the selection colours instead.
+    if (focused && isPushButton(control)) {
+        button = app.color(QPalette::Active, QPalette::Highlight);
+        buttonText = app.color(QPalette::Active, QPalette::HighlightedText);
+    }
     QPalette pal = control->palette();
-    if (pal.color(QPalette::Base) == base && pal.color(QPalette::Button) == button)
+    if (pal.color(QPalette::Base) == base && pal.color(QPalette::Button) == button
+        && pal.color(QPalette::ButtonText) == buttonText)
         return;
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(group, QPalette::Base, base);
         pal.setColor(group, QPalette::Button, button);
+        pal.setColor(group, QPalette::ButtonText, buttonText);
     }
     control->setPalette(pal);
+}
+
+bool isPushButton(const QWidget *w)
+{
+    return qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w);
 }
 
 namespace {

@@ -12,8 +12,10 @@ QColor focusColour();
 QColor normalColour();
 
 // Paints the control's background (Base for text areas, Button for combo
-// boxes and buttons) in the focus colour, or back in the system's own colours.
+// boxes) in the focus colour, a push button in the selection colours, or back
+// in the system's own colours.
 void paint(QWidget *control, bool focused);
+bool isPushButton(const QWidget *w);
 
 // Paints the control now and then again whenever it gains or loses the focus;
 // losing it to another window (a message box, a popup list) keeps the focus colour.

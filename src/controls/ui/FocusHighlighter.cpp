@@ -26,6 +26,8 @@ QWidget *FocusHighlighter::highlightTarget(QWidget *focused)
         if (w->isWindow())
             break;
     }
+    if (FocusColours::isPushButton(focused))
+        return focused;
     if (qobject_cast<QLineEdit *>(focused) || qobject_cast<QPlainTextEdit *>(focused)
         || qobject_cast<QTextEdit *>(focused))
         return focused;

@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// Paints every entry field, memo, combo box and date or number picker of one
-// window in the focus colour while it has the focus and in the normal colour
+// Paints every entry field, memo, combo box, date or number picker and push
+// button of one window in the focus colour while it has the focus and in the normal colour
 // otherwise, including controls added to the window later. Owned by the window.
 class FocusHighlighter final : public QObject {
     Q_OBJECT

@@ -13,6 +13,8 @@ class KeyActionFilter final : public QObject {
 public:
     KeyActionFilter(QWidget *watched, int key, std::function<void()> action);
 
+    int key() const { return m_key; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

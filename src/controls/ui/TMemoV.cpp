@@ -7,5 +7,7 @@ TMemoV::TMemoV(QWidget *parent) : QPlainTextEdit(parent)
 {
     setFont(ControlFonts::entry());
     resize(width(), 25);
+    // A tab character would be saved and printed; Tab moves on instead.
+    setTabChangesFocus(true);
     FocusColours::followFocus(this);
 }

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A record without a date shows an empty field (the lowest date stands for it).
@@ -140,8 +142,11 @@ QWidget *RecordDataWindow::addField(const FieldDescription &f)
         }
         if (f.kind == K::Masked)
             line->setInputMask(f.mask + QStringLiteral("; "));
-        else if (f.isText() && f.width > 0)
+        else if (f.isText() && f.width > 0) {
             line->setMaxLength(f.width);
+            // A name or an address reads whole up to 40 characters before it scrolls.
+            line->setMinimumWidth(line->fontMetrics().averageCharWidth() * std::min(f.width, 40) + 12);
+        }
         if (f.shownOnly) {
             line->setReadOnly(true);
             line->setFocusPolicy(Qt::NoFocus);

@@ -86,6 +86,8 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
         m_search->setText(m_logic.searchText());
     });
 
+    WindowConventions::enterPresses(m_search, m_busca);
+
     m_grid = new QTableView(this);
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -97,6 +99,7 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setResizeContentsPrecision(100);
+    WindowConventions::listGrid(m_grid);
     if (d.striped)
         WindowConventions::stripedRows(m_grid);
     layout->addWidget(m_grid, 1);

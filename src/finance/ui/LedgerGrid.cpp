@@ -19,6 +19,7 @@ LedgerGrid::LedgerGrid(PagedRowsModel *model, QWidget *parent) : QTableView(pare
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setResizeContentsPrecision(100);
     WindowConventions::stripedRows(this);
+    WindowConventions::listGrid(this);
 }
 
 void LedgerGrid::rowsChanged(int keep)

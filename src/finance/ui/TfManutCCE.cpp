@@ -128,6 +128,7 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
     resize(950, 550);
     WindowConventions::enterMovesOn(this);
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 
     LookupCodeField::attach({.field = m_codEnt,
                              .button = m_busca,

@@ -89,6 +89,7 @@ TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *paren
     layout->addLayout(saldoRow);
     resize(800, 500);
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 
     connect(m_filtrar, &QPushButton::clicked, this, [this] {
         pull();

@@ -1,5 +1,7 @@
 #include "orders/ui/LookupWindow.h"
 
+#include "controls/ui/WindowConventions.h"
+
 #include <QPushButton>
 
 LookupWindow::LookupWindow(AppContext &ctx, ListDescription description, QWidget *parent)
@@ -19,6 +21,7 @@ LookupWindow::LookupWindow(std::unique_ptr<LookupLogic> logic, QWidget *parent)
         accept();
     });
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
+    WindowConventions::listGrid(grid(), [this] { m_seleciona->click(); });
 }
 
 std::optional<QString> LookupWindow::choose()

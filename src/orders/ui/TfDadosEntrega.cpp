@@ -38,6 +38,8 @@ TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent) : QDialog(paren
     m_codReg->setObjectName(QStringLiteral("edCodReg"));
     m_buscaRegButton = new TBitBtnV(QStringLiteral("..."), this);
     m_buscaRegButton->setToolTip(QStringLiteral("Busca de Regiões"));
+    // F5 in the code field opens the lookup: Enter walking the fields is not caught on the button.
+    m_buscaRegButton->setFocusPolicy(Qt::NoFocus);
     m_descReg = readOnlyField(this);
     m_quant = new TEditV(this, Qt::AlignRight);
     m_quant->makeQuantity();
@@ -57,6 +59,7 @@ TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent) : QDialog(paren
     m_codEnt->setObjectName(QStringLiteral("edCodEnt"));
     m_buscaEntButton = new TBitBtnV(QStringLiteral("..."), this);
     m_buscaEntButton->setToolTip(QStringLiteral("Busca de Entregadores"));
+    m_buscaEntButton->setFocusPolicy(Qt::NoFocus);
     m_nomeEnt = readOnlyField(this);
     m_saida = new QDateTimeEdit(this);
     m_fechamento = new QDateTimeEdit(this);

@@ -35,6 +35,8 @@ TfDadosIPed::TfDadosIPed(OrderEntryLogic &order, QWidget *parent) : QDialog(pare
     m_codPro->setMaxLength(OrderItemLogic::kProductCodeWidth);
     m_buscaButton = new TBitBtnV(QStringLiteral("..."), this);
     m_buscaButton->setToolTip(QStringLiteral("Busca de Produtos"));
+    // F5 in the code field opens the lookup: Enter walking the fields is not caught on the button.
+    m_buscaButton->setFocusPolicy(Qt::NoFocus);
     m_desc = OrderWindowParts::readOnlyField(this);
     m_quant = new TEditV(this, Qt::AlignRight);
     m_quant->makeQuantity();
@@ -153,6 +155,7 @@ void TfDadosIPed::gravar()
     if (result.saved) {
         m_obs->clear();
         push();
+        emit itemSaved();
         m_codPro->setFocus();
         return;
     }

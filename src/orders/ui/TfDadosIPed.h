@@ -33,6 +33,10 @@ public:
     QPushButton *saveButton() const { return m_gravar; }
     QPushButton *closeButton() const { return m_fechar; }
 
+signals:
+    // An item was saved: the order window behind shows its items and figures at once.
+    void itemSaved();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void reject() override;

@@ -118,6 +118,7 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     WindowConventions::stripedRows(m_grid);
+    WindowConventions::listGrid(m_grid);
 
     m_cadItem = new TBitBtnV(QStringLiteral("Cad.Item"), this);
     m_excluirItem = new TBitBtnV(QStringLiteral("Excluir Item"), this);
@@ -242,8 +243,14 @@ void TfDadosPed::setModalRunner(OrderWindowParts::ModalRunner runner)
 
 TfDadosIPed &TfDadosPed::itemWindow()
 {
-    if (!m_itemWindow)
+    if (!m_itemWindow) {
         m_itemWindow = new TfDadosIPed(m_logic, this);
+        connect(m_itemWindow, &TfDadosIPed::itemSaved, this, [this] {
+            m_model->setRows(m_logic.items());
+            m_grid->resizeColumnsToContents();
+            pushFigures();
+        });
+    }
     return *m_itemWindow;
 }
 
@@ -317,6 +324,8 @@ void TfDadosPed::push()
     m_situacao->setText(m_logic.statusText());
     pushCustomer();
     m_model->setRows(m_logic.items());
+    // Columns as wide as what they show ("Descrição do Produto", a long product name).
+    m_grid->resizeColumnsToContents();
     pushFigures();
 }
 
@@ -357,6 +366,11 @@ void TfDadosPed::afterCustomerSearch(OrderEntryLogic::CustomerSearch result, TEd
         return;
     case S::Refused:
         focusLater(field);
+        return;
+    case S::Several:
+        // The customer lookup holds only the callers with the number's digits;
+        // the one chosen comes through the code field as a typed code does.
+        customerLookupAmong(m_logic.telephoneMatches());
         return;
     case S::Register: {
         const CustomerDataOutcome outcome = openCustomer(CustomerRequest::addFromOrder(order, m_fone->text()));
@@ -408,7 +422,18 @@ void TfDadosPed::viewCustomer()
 
 void TfDadosPed::customerLookup()
 {
+    customerLookupAmong({});
+}
+
+void TfDadosPed::customerLookupAmong(const QStringList &only)
+{
+    if (!m_buscaCli)
+        m_buscaCli = new TfBuscaCli(m_ctx, this);
+    // The telephone's digits may have found several customers: the lookup
+    // holds only them this once.
+    m_buscaCli->logic().showOnly(only);
     m_customerCode->open();
+    m_buscaCli->logic().showOnly({});
 }
 
 void TfDadosPed::addItem()

@@ -88,6 +88,7 @@ private:
     void changeCustomer();
     void viewCustomer();
     void customerLookup();
+    void customerLookupAmong(const QStringList &only);
     void addItem();
     void removeItem();
     void deliveryData();

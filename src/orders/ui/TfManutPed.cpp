@@ -10,6 +10,8 @@
 #include "core/Funcoes.h"
 #include "core/MessageService.h"
 #include "orders/OrderListModel.h"
+#include "orders/OrderMode.h"
+#include "orders/ui/TfPedidosPendentes.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -103,6 +105,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
         if (found)
             selectCurrent();
     });
+    WindowConventions::enterPresses(m_search, busca);
     top->addWidget(searchBox);
     layout->addLayout(top);
 
@@ -134,6 +137,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     // Widths from the first rows only: a long period opens as fast as a short one.
     m_grid->horizontalHeader()->setResizeContentsPrecision(OrderListLogic::kPageSize);
     WindowConventions::stripedRows(m_grid);
+    WindowConventions::listGrid(m_grid);
     layout->addWidget(m_grid, 1);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &index) { m_list.setCurrent(index.row()); });
@@ -161,6 +165,10 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
         m_buttons << b;
     }
     button(QStringLiteral("Imprimir"))->setEnabled(bool(m_hooks.printTicket));
+    auto *pendentes = new TBitBtnV(QStringLiteral("Não Finalizados"), this);
+    connect(pendentes, &QPushButton::clicked, this, &TfManutPed::openUnfinished);
+    bottom->addWidget(pendentes);
+    m_buttons << pendentes;
 
     auto *moves = new QGroupBox(QStringLiteral("Alterar Situação"), this);
     auto *movesLayout = new QHBoxLayout(moves);
@@ -186,6 +194,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
 
     resize(1000, 600);
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 }
 
 TfManutPed::~TfManutPed() = default;
@@ -258,6 +267,23 @@ void TfManutPed::openEntry(OrderListLogic::EntryButton button)
         return;
     const QString code = button == OrderListLogic::EntryButton::Novo ? QString() : m_list.currentCode();
     m_hooks.openOrderEntry(OrderListLogic::entryMode(button), code);
+}
+
+void TfManutPed::openUnfinished()
+{
+    const auto may = [this] {
+        bool ok = false;
+        runGuarded([&] { ok = m_list.mayOpenEntry(OrderListLogic::EntryButton::Novo); });
+        return ok;
+    };
+    TfPedidosPendentes window(
+        m_ctx,
+        [this](const QString &code) {
+            if (m_hooks.openOrderEntry)
+                m_hooks.openOrderEntry(OrderModeText::toText(OrderMode::Inclui), code);
+        },
+        may, this);
+    window.exec();
 }
 
 void TfManutPed::move(OrderStatus::Move move)

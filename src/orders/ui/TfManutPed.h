@@ -57,6 +57,8 @@ private:
     QStringList tickedStatuses() const;
     void runGuarded(const std::function<void()> &action);
     void openEntry(OrderListLogic::EntryButton button);
+    // The orders dead workstations left unfinished.
+    void openUnfinished();
     void move(OrderStatus::Move move);
     void selectCurrent();
 

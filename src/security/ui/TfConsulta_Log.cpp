@@ -81,6 +81,7 @@ TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     WindowConventions::stripedRows(m_grid);
+    WindowConventions::listGrid(m_grid);
 
     auto *filtrarRow = new QHBoxLayout;
     filtrarRow->addStretch();
@@ -117,7 +118,10 @@ TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
             m_ctx.messages.error(e.message());
         }
     });
+    // Wide enough for its title and the log's columns at 1366x768.
+    resize(900, 560);
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 }
 
 void TfConsulta_Log::showPick(const UserRules::Pick &pick, QLineEdit *stayIn)

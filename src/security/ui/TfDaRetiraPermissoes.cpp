@@ -81,6 +81,7 @@ TfDaRetiraPermissoes::TfDaRetiraPermissoes(AppContext &ctx, QWidget *parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     WindowConventions::stripedRows(m_grid);
+    WindowConventions::listGrid(m_grid);
 
     m_altera = new TBitBtnV(QStringLiteral("Altera"), this);
     auto *fechar = new TBitBtnV(QStringLiteral("Fechar"), this);
@@ -102,6 +103,7 @@ TfDaRetiraPermissoes::TfDaRetiraPermissoes(AppContext &ctx, QWidget *parent)
     });
     FocusWatch::onLeave(m_codigo, [this] { leaveCode(); });
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 }
 
 void TfDaRetiraPermissoes::showEvent(QShowEvent *event)

@@ -67,6 +67,7 @@ TfManut_Usuarios::TfManut_Usuarios(AppContext &ctx, TfDados_Usuarios &data, QWid
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     WindowConventions::stripedRows(m_grid);
+    WindowConventions::listGrid(m_grid);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { m_logic.setCurrent(current.row()); });
 
@@ -105,6 +106,7 @@ TfManut_Usuarios::TfManut_Usuarios(AppContext &ctx, TfDados_Usuarios &data, QWid
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 }
 
 void TfManut_Usuarios::showEvent(QShowEvent *event)

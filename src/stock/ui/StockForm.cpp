@@ -90,8 +90,12 @@ void StockForm::addRow(const QString &label, QWidget *field)
 
 void StockForm::finishForm()
 {
+    // Only the fields a person types in are chained: ordering a shown-only
+    // field (no focus) after the code made Enter leap from the code to "Gravar".
     QWidget *previous = m_code;
     for (QWidget *w : m_fields) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
         setTabOrder(previous, w);
         previous = w;
     }
@@ -100,6 +104,8 @@ void StockForm::finishForm()
         setTabOrder(previous, b);
         previous = b;
     }
+    // A product's description and the field labels read whole.
+    setMinimumWidth(560);
     WindowConventions::focusHighlight(this);
 }
 

@@ -95,6 +95,7 @@ TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWi
     layout->addLayout(buttons);
     resize(900, 500);
     WindowConventions::focusHighlight(this);
+    WindowConventions::escPresses(this, fechar);
 
     FocusWatch::onEnter(m_code, [this] {
         m_logic.enterCode();
