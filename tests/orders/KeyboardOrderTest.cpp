@@ -142,6 +142,8 @@ TEST_F(KeyboardOrderTest, FromNovoToFechadoWithKeysAlone)
         EXPECT_TRUE(hasFocus(w.paidField()));
         typeText(QStringLiteral("20"));
         key(Qt::Key_Return);
+        EXPECT_TRUE(hasFocus(w.changeField())); // the change may be typed over
+        key(Qt::Key_Return);
         EXPECT_TRUE(hasFocus(w.deliveryPersonField()));
         typeText(QStringLiteral("1"));
         key(Qt::Key_Return);

@@ -189,7 +189,8 @@ TEST_F(OrderWindowsTest, NewCustomerAndLookupKeysInEveryMode)
         SCOPED_TRACE(int(mode));
         requests.clear();
         opened.clear();
-        ASSERT_TRUE(window->prepare(mode, QStringLiteral("00000030")));
+        // A new order in "Inclui" (a code there names an unfinished order to take over).
+        ASSERT_TRUE(window->prepare(mode, mode == OrderMode::Inclui ? QString() : QStringLiteral("00000030")));
         ASSERT_TRUE(showActive(*window));
         EXPECT_TRUE(window->dateField()->isEnabled());
         EXPECT_TRUE(window->timeField()->isEnabled());
