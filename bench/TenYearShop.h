@@ -12,6 +12,7 @@
 // switched off while loading and rebuilt once at the end.
 
 #include "core/Database.h"
+#include "DiskFloor.h"
 #include "db/NewDatabase.h"
 
 #include <QDir>
@@ -78,9 +79,9 @@ inline QStringList secondaryIndexes(Database &db)
 inline void generate(const QString &file, const Size &s, bool verbose)
 {
     NewDatabase::create(file);
-    // Asynchronous writes, while loading and afterwards: the figures measure
-    // the program and the engine, not how long this disk takes to flush.
-    QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), file});
+    // Asynchronous writes while loading only; ensure() turns them on again
+    // before anything is measured.
+    DiskFloor::setForcedWrites(file, false);
     Database db;
     db.open(file, Database::Engine::Embedded);
     QElapsedTimer clock;
@@ -185,8 +186,12 @@ inline void generate(const QString &file, const Size &s, bool verbose)
 inline QString ensure(int orders, bool verbose = true)
 {
     const QString file = cachedFile(orders);
-    if (QFile::exists(file))
+    if (QFile::exists(file)) {
+        // Forced writes on, as a shop runs (shops cached by an older
+        // benchmark were left with them off).
+        DiskFloor::setForcedWrites(file, true);
         return file;
+    }
     QDir().mkpath(cacheFolder());
     const QString partial = file + QStringLiteral(".partial");
     QFile::remove(partial);
@@ -194,6 +199,7 @@ inline QString ensure(int orders, bool verbose = true)
         std::fprintf(stderr, "generating %d orders into %s\n", orders, qPrintable(file));
     detail::generate(partial, sizeFor(orders), verbose);
     QFile::rename(partial, file);
+    DiskFloor::setForcedWrites(file, true);
     return file;
 }
 

@@ -4,6 +4,8 @@
 // and every save of those windows.
 //   velmora-bench-ledgers [cash] [commissions] [movements]
 //   (defaults 1000000 1000000 3000000)
+#include "DiskFloor.h"
+
 #include "core/AppContext.h"
 #include "core/Clock.h"
 #include "core/Database.h"
@@ -61,6 +63,9 @@ void load(Database &db, const char *what, int rows, const QString &insert, const
     std::fflush(stdout);
 }
 
+// The median one-row update and commit of this run, once measured.
+double g_oneRowCommit = 0;
+
 // First run and the median of the next ones, in milliseconds; `setup` runs
 // before each one, untimed.
 void measure(const char *what, const std::function<void()> &run, int repeats = 7,
@@ -78,7 +83,12 @@ void measure(const char *what, const std::function<void()> &run, int repeats = 7
     const double first = times.front();
     times.erase(times.begin());
     std::sort(times.begin(), times.end());
-    std::printf("%-58s first %8.2f ms   median %8.2f ms\n", what, first, times[times.size() / 2]);
+    const double median = times[times.size() / 2];
+    if (g_oneRowCommit > 0)
+        std::printf("%-58s first %8.2f ms   median %8.2f ms = %5.1f x one-row commit\n", what, first, median,
+                    median / g_oneRowCommit);
+    else
+        std::printf("%-58s first %8.2f ms   median %8.2f ms\n", what, first, median);
     std::fflush(stdout);
 }
 
@@ -93,6 +103,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/vd.fdb");
     NewDatabase::create(file);
+    // Loaded with forced writes off, measured with them on, as a shop runs.
+    DiskFloor::setForcedWrites(file, false);
     Database db;
     db.open(file, Database::Engine::Embedded);
 
@@ -121,6 +133,11 @@ int main(int argc, char **argv)
                         "dateadd(day, cast(i as bigint) * cast(:nDays as integer) / cast(:nRows as integer), cast(:dInicio as date)), mod(i, 7) + 1, mod(i, 9000) / 100.00, "
                         "lpad(i, 8, '0')"));
 
+    db.close();
+    DiskFloor::setForcedWrites(file, true);
+    db.open(file, Database::Engine::Embedded);
+    std::printf("forced writes %s\n", DiskFloor::forcedWrites(db) ? "on" : "OFF");
+
     FixedClock clock(QDateTime(kStart.addDays(kDays - 1), QTime(10, 0)));
     YesMessages messages;
     Session session;
@@ -139,6 +156,8 @@ int main(int argc, char **argv)
         db.execute(QStringLiteral("Update Produtos Set PRO_Min=PRO_Min Where PRO_Codigo=:c"),
                    {{"c", QStringLiteral("         1")}});
     });
+    g_oneRowCommit = DiskFloor::oneRowCommitMedianMs(db);
+    std::printf("one-row commit of this run (the unit below): %.2f ms\n", g_oneRowCommit);
 
     std::printf("\nqueries (a day and a month in the middle of the ten years)\n");
     measure("cash balance of a month", [&] { CashFlow::balance(ctx, monthStart, monthEnd, false); });
@@ -203,8 +222,8 @@ int main(int argc, char **argv)
     payList.aPagar = true;
     payList.pagas = payList.canceladas = false;
     payList.filtrar();
-    measure("commission paid (with the list read again)", [&] { payList.pagar(0); });
-    measure("commission cancelled (with the list read again)", [&] { payList.cancelar(0); });
+    measure("commission paid (the list follows it)", [&] { payList.pagar(0); });
+    measure("commission cancelled (the list follows it)", [&] { payList.cancelar(0); });
     CashFlowEntry cashEntry(ctx);
     cashEntry.setModo(QStringLiteral("Inclui"));
     cashEntry.prepare();

@@ -10,6 +10,7 @@
 #include "core/Database.h"
 #include "core/MessageService.h"
 #include "core/Session.h"
+#include "DiskFloor.h"
 #include "db/NewDatabase.h"
 #include "finance/CashLedger.h"
 #include "finance/CommissionLedger.h"
@@ -89,12 +90,19 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString file = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.path() + QStringLiteral("/vd.fdb");
     const bool made = !QFile::exists(file);
-    if (made)
+    if (made) {
         NewDatabase::create(file);
+        DiskFloor::setForcedWrites(file, false); // loaded without, measured with them, as a shop runs
+        Database loading;
+        loading.open(file, Database::Engine::Embedded);
+        load(loading, orders);
+    }
+    DiskFloor::setForcedWrites(file, true);
     Database db;
     db.open(file, Database::Engine::Embedded);
-    if (made)
-        load(db, orders);
+    const double floor = DiskFloor::oneRowCommitMedianMs(db);
+    std::printf("forced writes %s; one-row update and commit (the unit of the saves): %.2f ms\n",
+                DiskFloor::forcedWrites(db) ? "on" : "OFF", floor);
 
     Session session;
     session.confLog = session.confLogin = session.confPermissao = QStringLiteral("N");
@@ -150,12 +158,16 @@ int main(int argc, char **argv)
         return double(spent) / 1e6 / toClose.size();
     };
     list.setPeriod(lastDay, lastDay);
-    std::printf("closing an order, with the day's list re-read:           %.1f ms\n", closeAll(status, codes.mid(0, 10)));
+    const double withList = closeAll(status, codes.mid(0, 10));
+    std::printf("closing an order, with the day's list re-read:           %.1f ms = %.1f x\n", withList,
+                withList / floor);
     // The same without the window's list (no status ticked): the transaction alone.
     OrderListLogic noList(ctx);
     noList.show({});
     OrderStatusLogic alone(ctx, noList, [](const QString &, const QString &) { return true; });
-    std::printf("closing an order, status, cash credit and commission:    %.1f ms\n", closeAll(alone, codes.mid(10)));
+    const double closing = closeAll(alone, codes.mid(10));
+    std::printf("closing an order, status, cash credit and commission:    %.1f ms = %.1f x\n", closing,
+                closing / floor);
     // The ledgers' share: both codes allocated and both rows written, timed
     // up to (not including) the end of the transaction, which is rolled back.
     qint64 booking = 0;

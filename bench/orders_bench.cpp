@@ -45,6 +45,8 @@ private:
     static void unexpected(const QString &t) { std::fprintf(stderr, "unexpected message: %s\n", qPrintable(t)); }
 };
 
+const char *const kOneRowCommit = "one-row update and commit";
+
 struct Operation {
     const char *name;
     // One repetition: untimed set-up, then the timed part.
@@ -63,7 +65,10 @@ public:
         m_session.confLogin = m_session.confPermissao = m_session.confLog = QStringLiteral("N");
         m_maxOrder = m_db.select(QStringLiteral("Select MAX(PED_Codigo) From Pedidos")).value(0, 0).toString();
         m_maxMovement = m_db.select(QStringLiteral("Select MAX(MOV_CodInt) From MOV_ESTQ")).value(0, 0).toInt();
+        if (!DiskFloor::forcedWrites(m_db))
+            std::fprintf(stderr, "warning: %s runs with forced writes off\n", qPrintable(file));
     }
+    Database &db() { return m_db; }
     ~Shop() { cleanUp(); }
 
     AppContext &ctx() { return m_ctx; }
@@ -123,6 +128,13 @@ std::vector<Operation> operations(Shop &shop)
     };
     // Each operation keeps its own copy of `fresh`: it outlives this function.
     return {
+        // The disk's floor, measured in the same turns as the saves.
+        {kOneRowCommit,
+         [&shop](int, QElapsedTimer &t, qint64 &e) {
+             t.start();
+             shop.db().execute(QStringLiteral("Update Configuracoes Set LOGIN=LOGIN"));
+             e = t.nsecsElapsed();
+         }},
         {"next order number + provisional row",
          [&shop](int, QElapsedTimer &t, qint64 &e) {
              OrderEntryLogic order(shop.ctx());
@@ -254,14 +266,21 @@ int main(int argc, char **argv)
     Shop largeShop(bigFile, TenYearShop::sizeFor(big));
     const std::vector<Figures> figures = measure(smallShop, largeShop, repeat);
 
-    if (!tsv)
-        std::printf("%-58s %10s %12s %7s\n", "operation", "ms small", "ms ten years", "ratio");
+    // Every figure also as a multiple of the one-row commit of its own shop.
+    const Figures &floor = figures.front();
+    if (!tsv) {
+        std::printf("forced writes: small %s, ten years %s\n", DiskFloor::forcedWrites(smallShop.db()) ? "on" : "OFF",
+                    DiskFloor::forcedWrites(largeShop.db()) ? "on" : "OFF");
+        std::printf("%-58s %10s %8s %12s %8s %7s\n", "operation", "ms small", "x small", "ms ten years", "x ten y",
+                    "ratio");
+    }
     for (const Figures &f : figures) {
         const double ratio = f.small > 0 ? f.large / f.small : 0;
+        const double xs = f.small / floor.small, xl = f.large / floor.large;
         if (tsv)
-            std::printf("%s\t%.2f\t%.2f\t%.2f\n", f.name, f.small, f.large, ratio);
+            std::printf("%s\t%.2f\t%.1f\t%.2f\t%.1f\t%.2f\n", f.name, f.small, xs, f.large, xl, ratio);
         else
-            std::printf("%-58s %10.2f %12.2f %7.2f\n", f.name, f.small, f.large, ratio);
+            std::printf("%-58s %10.2f %8.1f %12.2f %8.1f %7.2f\n", f.name, f.small, xs, f.large, xl, ratio);
     }
     return 0;
 }

@@ -740,7 +740,9 @@ void Database::setServerWaiting(ServerWaiting *waiting, const ServerWaitTimes &t
 
 ResultSet Database::select(const QString &sql, const Params &params)
 {
-    Transaction tx(*this);
+    // A read on its own never writes: a read-only transaction ends without a
+    // flush of the transaction inventory page.
+    Transaction tx(*this, Transaction::Access::ReadOnly);
     ResultSet rows = select(tx, sql, params);
     tx.commit();
     return rows;
@@ -762,26 +764,6 @@ qint64 Database::selectEach(Transaction &tx, const QString &sql, const Params &p
     return d->stream(static_cast<ITransaction *>(tx.handle()), sql, params, sink);
 }
 
-QString Database::plan(const QString &sql)
-{
-    Transaction tx(*this, Transaction::Access::ReadOnly);
-    const QByteArray text = Win1252::encode(NamedParameters::parse(sql).sql);
-    Status st;
-    IStatement *stmt = nullptr;
-    try {
-        stmt = d->att->prepare(&st, static_cast<ITransaction *>(tx.handle()), unsigned(text.size()),
-                               text.constData(), 3, 0);
-        const char *plan = stmt->getPlan(&st, false);
-        const QString result = plan ? QString::fromLatin1(plan).trimmed() : QString();
-        stmt->free(&st);
-        return result;
-    } catch (const FbException &e) {
-        if (stmt)
-            stmt->release();
-        rethrow(e);
-    }
-}
-
 qint64 Database::execute(const QString &sql, const Params &params)
 {
     Transaction tx(*this);
@@ -799,6 +781,29 @@ qint64 Database::execute(Transaction &tx, const QString &sql, const Params &para
     qint64 n = 0;
     d->run(static_cast<ITransaction *>(tx.handle()), sql, params, &n);
     return n;
+}
+
+QString Database::plan(const QString &sql)
+{
+    Transaction tx(*this, Transaction::Access::ReadOnly);
+    auto *tra = static_cast<ITransaction *>(tx.handle());
+    const QByteArray text = Win1252::encode(NamedParameters::parse(sql).sql);
+    return d->onServer([&] {
+        Status st;
+        IStatement *stmt = nullptr;
+        try {
+            stmt = d->att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
+                                   IStatement::PREPARE_PREFETCH_LEGACY_PLAN);
+            const char *plan = stmt->getPlan(&st, false);
+            const QString result = QString::fromLatin1(plan ? plan : "").trimmed();
+            stmt->free(&st);
+            return result;
+        } catch (const FbException &e) {
+            if (stmt)
+                stmt->release();
+            rethrow(e);
+        }
+    });
 }
 
 Transaction::Transaction(Database &db, Access access)

@@ -29,7 +29,8 @@ private:
 // The program's one connection to a Firebird database: user SYSDBA,
 // character set WIN1252, dialect 3. A plain file path opens the file with the
 // embedded engine; "host:path" goes through the Firebird server at host.
-// Statements run without a Transaction commit on their own.
+// Statements run without a Transaction commit on their own; a select without
+// one runs in its own read-only, read-committed transaction.
 //
 // Through a server, every call runs on a worker thread while the caller waits
 // (see ServerWorker): a server that stops answering shows the waiting hook,
@@ -85,11 +86,11 @@ public:
         std::function<bool(const std::vector<SqlValue> &values)> row;
     };
     qint64 selectEach(Transaction &tx, const QString &sql, const Params &params, const RowSink &sink);
-    // The engine's plan for a statement ("PLAN JOIN (...)"); it is only prepared.
-    QString plan(const QString &sql);
     // Runs a statement that returns no rows; gives the number of rows it changed.
     qint64 execute(const QString &sql, const Params &params = {});
     qint64 execute(Transaction &tx, const QString &sql, const Params &params = {});
+    // The engine's plan for a statement ("PLAN (...)"), prepared but not run.
+    QString plan(const QString &sql);
 
     struct Impl;
 

@@ -115,6 +115,11 @@ QList<SchemaUpgrade::IndexStatement> SchemaUpgrade::queryIndexStatements()
     return scriptIndexStatements(QStringLiteral(":/db/query_indexes.sql"));
 }
 
+QStringList SchemaUpgrade::redundantIndexes()
+{
+    return {QStringLiteral("IDX_CCE_DATA"), QStringLiteral("IDX_CAIXA_DATA")};
+}
+
 void SchemaUpgrade::runIfNeeded(QString &versaoSistema)
 {
     ensureAllocationIndexes();
@@ -161,15 +166,33 @@ void SchemaUpgrade::ensureAllocationIndexes()
         createMissing(queryIndexStatements());
     } catch (const DbError &) {
     }
+    // Only after their replacements exist; a drop refused now (the table in
+    // use elsewhere) is tried again at the next start.
+    try {
+        dropPresent(redundantIndexes());
+    } catch (const DbError &) {
+    }
+}
+
+bool SchemaUpgrade::hasIndex(const QString &name)
+{
+    return !m_ctx.db
+                .select(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_NAME=:cNomeIndice"),
+                        {{"cNomeIndice", name}})
+                .isEmpty();
+}
+
+void SchemaUpgrade::dropPresent(const QStringList &names)
+{
+    for (const QString &name : names)
+        if (hasIndex(name))
+            m_ctx.db.execute(QStringLiteral("DROP INDEX ") + name); // a fixed name of this list, never typed text
 }
 
 void SchemaUpgrade::createMissing(const QList<IndexStatement> &indexes)
 {
     for (const IndexStatement &index : indexes) {
-        const ResultSet found =
-            m_ctx.db.select(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_NAME=:cNomeIndice"),
-                            {{"cNomeIndice", index.name}});
-        if (found.isEmpty())
+        if (!hasIndex(index.name))
             m_ctx.db.execute(index.createSql);
     }
 }

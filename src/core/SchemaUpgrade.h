@@ -36,12 +36,17 @@ public:
     static QList<IndexStatement> allocationIndexStatements();
     // The indexes of the ledgers' period and document queries; made the same way.
     static QList<IndexStatement> queryIndexStatements();
+    // Indexes older databases may hold that only cost writes: the date prefixes
+    // of the ledgers' (date, internal code) indexes. Dropped where present.
+    static QStringList redundantIndexes();
 
 private:
     static QList<IndexStatement> scriptIndexStatements(const QString &resource);
     void fixPrinter();
     void ensureAllocationIndexes();
     void createMissing(const QList<IndexStatement> &indexes);
+    void dropPresent(const QStringList &names);
+    bool hasIndex(const QString &name);
     // False with the database's own text when the version could not be written.
     bool writeVersion(QString &error);
 

@@ -156,6 +156,26 @@ CommissionList::Outcome CommissionList::cancelar(int row)
     return change(row, c);
 }
 
+void CommissionList::follow(int row, const Change &c)
+{
+    // The one change this workstation made: its value moves from "A Pagar" to
+    // the new status; the row shows it, or leaves the list when that status is
+    // not ticked (as a new read would give, without reading the period again).
+    const Decimal valor = money(m_rows.rows().value(row, QStringLiteral("CCE_VALOR")));
+    const bool shown = c.situ == kPaga ? pagas : canceladas;
+    m_totals[0] = (m_totals[0] - valor).withScale(2);
+    if (!shown) {
+        m_rows.removeRow(row);
+        return;
+    }
+    Decimal &total = m_totals[c.situ == kPaga ? 1 : 2];
+    total = (total + valor).withScale(2);
+    std::vector<std::pair<QString, SqlValue>> values{{QStringLiteral("CCE_SITU"), c.situ}};
+    if (c.paymentDate)
+        values.emplace_back(QStringLiteral("CCE_DATAP"), m_ctx.clock.today());
+    m_rows.setValues(row, values);
+}
+
 void CommissionList::refuseFor(const QString &situ, const Change &c)
 {
     if (situ == kPaga)
@@ -209,21 +229,22 @@ CommissionList::Outcome CommissionList::change(int row, const Change &c)
         // Another workstation changed it while this one waited: its status now says why.
         why = e.message();
     }
-    Outcome outcome = Outcome::Done;
-    if (!changed) {
-        outcome = Outcome::Refused;
-        try {
-            const ResultSet now = m_ctx.db.select(QStringLiteral("Select CCE_Situ From CCE Where CCE_CodInt=:nCodInt"),
-                                                  {{QStringLiteral("nCodInt"), codInt}});
-            const QString situ = now.isEmpty() ? QString() : now.first().text(QStringLiteral("CCE_SITU")).trimmed();
-            if (situ == kPaga || situ == kCancelada)
-                refuseFor(situ, c);
-            else
-                m_ctx.messages.warning(c.failure + (now.isEmpty() ? kNaoEncontrada : why));
-        } catch (const DbError &e) {
-            m_ctx.messages.warning(c.failure + e.message());
-        }
+    if (changed) {
+        follow(row, c);
+        return Outcome::Done;
+    }
+    // Refused by the database: another workstation changed it, so the list is read again.
+    try {
+        const ResultSet now = m_ctx.db.select(QStringLiteral("Select CCE_Situ From CCE Where CCE_CodInt=:nCodInt"),
+                                              {{QStringLiteral("nCodInt"), codInt}});
+        const QString situ = now.isEmpty() ? QString() : now.first().text(QStringLiteral("CCE_SITU")).trimmed();
+        if (situ == kPaga || situ == kCancelada)
+            refuseFor(situ, c);
+        else
+            m_ctx.messages.warning(c.failure + (now.isEmpty() ? kNaoEncontrada : why));
+    } catch (const DbError &e) {
+        m_ctx.messages.warning(c.failure + e.message());
     }
     query();
-    return outcome;
+    return Outcome::Refused;
 }

@@ -56,6 +56,7 @@ private:
     struct Change;
     Outcome change(int row, const Change &c);
     void query();
+    void follow(int row, const Change &c);
     void refuseFor(const QString &situ, const Change &c);
 
     AppContext &m_ctx;

@@ -45,3 +45,32 @@ void PagedRows::fetchAll()
     while (m_more)
         fetchMore();
 }
+
+template <class Edit> void PagedRows::rebuild(int row, Edit edit)
+{
+    ResultSet copy(m_rows.columns());
+    const int columns = int(m_rows.columns().size());
+    for (int r = 0; r < m_rows.size(); ++r) {
+        std::vector<SqlValue> values;
+        values.reserve(size_t(columns));
+        for (int c = 0; c < columns; ++c)
+            values.push_back(m_rows.value(r, c));
+        if (r != row || edit(values))
+            copy.appendRow(std::move(values));
+    }
+    m_rows = copy;
+}
+
+void PagedRows::setValues(int row, const std::vector<std::pair<QString, SqlValue>> &values)
+{
+    rebuild(row, [&](std::vector<SqlValue> &cells) {
+        for (const auto &[column, value] : values)
+            cells.at(size_t(m_rows.columnIndex(column))) = value;
+        return true;
+    });
+}
+
+void PagedRows::removeRow(int row)
+{
+    rebuild(row, [](std::vector<SqlValue> &) { return false; });
+}

@@ -4,6 +4,8 @@
 #include "core/ResultSet.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 // The rows of a list read a page at a time, as the grid scrolls, so a period
 // of a ledger with years of rows opens at once. The statement must give a
@@ -27,11 +29,20 @@ public:
     // Reads every remaining page.
     void fetchAll();
 
+    // Follow one change this workstation made, without reading again: a row
+    // takes new values, or leaves the list when it no longer belongs to it.
+    // The rows handed out earlier keep what they held.
+    void setValues(int row, const std::vector<std::pair<QString, SqlValue>> &values);
+    void removeRow(int row);
+
     const ResultSet &rows() const { return m_rows; }
     int size() const { return m_rows.size(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
 
 private:
+    // A copy of the rows, row `row` changed by `edit` (or left out when it gives false).
+    template <class Edit> void rebuild(int row, Edit edit);
+
     Database &m_db;
     int m_pageSize;
     QString m_statement;

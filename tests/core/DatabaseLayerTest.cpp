@@ -131,6 +131,22 @@ TEST_F(DatabaseLayer, RolledBackTransactionLeavesNothing)
     EXPECT_EQ(db.select(QStringLiteral("Select * From Regioes")).size(), 1);
 }
 
+// A read outside a save must not cost a write: what the engine says of the
+// transaction while the statement runs in it.
+TEST_F(DatabaseLayer, ReadOutsideASaveRunsReadOnlyReadCommitted)
+{
+    const auto rows = db.select(QStringLiteral("Select MON$READ_ONLY as RO, MON$ISOLATION_MODE as ISO "
+                                               "From MON$TRANSACTIONS Where MON$TRANSACTION_ID = CURRENT_TRANSACTION"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value("RO").toInt(), 1);
+    EXPECT_EQ(rows.first().value("ISO").toInt(), 2); // read committed, record version
+
+    Transaction save(db);
+    const auto own = db.select(save, QStringLiteral("Select MON$READ_ONLY as RO From MON$TRANSACTIONS "
+                                                    "Where MON$TRANSACTION_ID = CURRENT_TRANSACTION"));
+    EXPECT_EQ(own.first().value("RO").toInt(), 0);
+}
+
 TEST_F(DatabaseLayer, ConstraintViolationCarriesFirebirdText)
 {
     db.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo) Values ('0000000001')"));

@@ -126,6 +126,23 @@ TEST_F(SchemaUpgradeTest, AllocationIndexesAreBestEffortOnAnyVersion)
     EXPECT_EQ(storedVersion(), kBuild);
 }
 
+TEST_F(SchemaUpgradeTest, DateOnlyLedgerIndexesOfOldDatabasesAreDropped)
+{
+    db.execute(QStringLiteral("CREATE INDEX IDX_CCE_DATA ON CCE (CCE_DATA)"));
+    db.execute(QStringLiteral("CREATE INDEX IDX_CAIXA_DATA ON CAIXA (CAI_DATA)"));
+    QString versao = kBuild;
+    SchemaUpgrade(ctx).runIfNeeded(versao);
+    for (const QString &name : SchemaUpgrade::redundantIndexes())
+        EXPECT_FALSE(hasIndex(name)) << name.toStdString();
+    EXPECT_TRUE(hasIndex("IDX_CCE_DATA_CODINT"));
+    EXPECT_TRUE(hasIndex("IDX_CAIXA_DATA_CODINT"));
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // Already gone (every new database): nothing to do, nothing reported.
+    SchemaUpgrade(ctx).runIfNeeded(versao);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST_F(SchemaUpgradeTest, RunningAgainCreatesOnlyTheMissingIndexes)
 {
     makeOld(QStringLiteral("1.0.3-25032008"));

@@ -131,6 +131,43 @@ TEST_F(CommissionListTest, PayingMovesTheValueToPaidWithTodaysDate)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// The list follows a pay or cancel without reading the period again: rows
+// and totals must be what a fresh read gives, with every combination of boxes.
+TEST_F(CommissionListTest, AfterPayOrCancelListAndTotalsEqualAFreshRead)
+{
+    ledger();
+    struct Case {
+        bool pay, aPagar, pagas, canceladas;
+    };
+    const Case cases[] = {{true, true, true, true},  {false, true, true, true}, {true, true, false, true},
+                          {false, true, true, false}, {true, true, false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pay << c.aPagar << c.pagas << c.canceladas);
+        db.execute(QStringLiteral("Update CCE Set CCE_Situ='A', CCE_DataP=NULL Where CCE_CodInt In (1, 2)"));
+        CommissionList list(ctx);
+        list.aPagar = c.aPagar;
+        list.pagas = c.pagas;
+        list.canceladas = c.canceladas;
+        may(list);
+        ASSERT_EQ(c.pay ? list.pagar(rowOf(list, 1)) : list.cancelar(rowOf(list, 1)), Outcome::Done);
+        CommissionList fresh(ctx);
+        fresh.aPagar = c.aPagar;
+        fresh.pagas = c.pagas;
+        fresh.canceladas = c.canceladas;
+        may(fresh);
+        EXPECT_EQ(list.totalAPagarText(), fresh.totalAPagarText());
+        EXPECT_EQ(list.totalPagoText(), fresh.totalPagoText());
+        EXPECT_EQ(list.totalCanceladoText(), fresh.totalCanceladoText());
+        ASSERT_EQ(list.rows().size(), fresh.rows().size());
+        const ResultSet &a = list.rows().rows(), &b = fresh.rows().rows();
+        ASSERT_EQ(a.columns(), b.columns());
+        for (int r = 0; r < a.size(); ++r)
+            for (int col = 0; col < int(a.columns().size()); ++col)
+                EXPECT_EQ(a.value(r, col).toString(), b.value(r, col).toString()) << a.columns().at(col).toStdString();
+    }
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 // "Pagar" and "Cancelar" change a commission only from "A": whether the list
 // already shows "P"/"C", or another workstation changed it after the list was
 // read, the refusal names the status it really has, and nothing is written.

@@ -5,6 +5,8 @@
 #include "finance/LedgerCode.h"
 #include "support/TestEnvironment.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 Decimal money(const char *text) { return *Decimal::parse(QString::fromLatin1(text), u'.'); }
@@ -110,6 +112,44 @@ TEST_F(LedgerTest, CodeTakenByAnotherWorkstationIsRetriedWithTheNext)
     EXPECT_THROW(LedgerCode::insertWithNext(again, QStringLiteral("Select MAX(CAI_CodInt) From Caixa"), 1,
                                             [&](std::int64_t) { db.execute(again, QStringLiteral("Insert Into Nada Values (1)")); }),
                  DbError);
+}
+
+// Without the date-only indexes, every statement the ledger windows run over a
+// period still finds its rows through an index (the (date, internal code) ones
+// or the delivery person's), never by reading the whole table.
+TEST_F(LedgerTest, EveryLedgerStatementStillUsesAnIndex)
+{
+    const QString commissions = QStringLiteral(
+        "From CCE c join Entregadores e on (c.CCE_CodEnt=e.ENT_Codigo) Where c.CCE_DATA Between :dDataInicial and "
+        ":dDataFinal");
+    const QString byPerson = QStringLiteral(" and c.CCE_CodEnt=:cCodEnt");
+    const QString situ = QStringLiteral(" and c.CCE_Situ In ('A','P','C')");
+    const QString page = QStringLiteral("\nRows :nPrimeiraLinha To :nUltimaLinha");
+    const QString totals = QStringLiteral("Select Sum(Case When c.CCE_Situ='A' Then c.CCE_Valor Else 0 End) as T ");
+    const QString balance = QStringLiteral("Select Sum(CAI_Valor) as Saldo From Caixa Where ");
+    const QStringList statements{
+        QStringLiteral("Select c.*, e.ENT_NOME ") + commissions + situ + QStringLiteral("\nOrder By c.CCE_Data, c.CCE_CodInt") + page,
+        QStringLiteral("Select c.*, e.ENT_NOME ") + commissions + byPerson + situ +
+            QStringLiteral("\nOrder By c.CCE_Data, c.CCE_CodInt") + page,
+        totals + commissions + situ,
+        totals + commissions + byPerson + situ,
+        QStringLiteral("Select * From Caixa Where CAI_Data=:DataD\nOrder By CAI_Data, CAI_CodInt") + page,
+        QStringLiteral("Select * From Caixa Where CAI_Data Between :dDataInicial and :dDataFinal\n"
+                       "Order By CAI_Data, CAI_CodInt") + page,
+        balance + QStringLiteral("CAI_DATA<=:dDataFinal"),
+        balance + QStringLiteral("CAI_DATA Between :dDataInicial and :dDataFinal"),
+    };
+    for (const QString &name : {QStringLiteral("IDX_CCE_DATA"), QStringLiteral("IDX_CAIXA_DATA")})
+        EXPECT_TRUE(db.select(QStringLiteral("Select 1 From RDB$INDICES Where RDB$INDEX_NAME=:n"), {{"n", name}})
+                        .isEmpty())
+            << name.toStdString();
+    for (const QString &sql : statements) {
+        SCOPED_TRACE(sql.toStdString());
+        const QString plan = db.plan(sql);
+        // "C INDEX (IDX_CCE_...)", "CAIXA ORDER IDX_CAIXA_...", never "C NATURAL".
+        static const QRegularExpression ledgerByIndex(QStringLiteral("\\b(C|CAIXA) (INDEX \\(|ORDER )IDX_(CCE|CAIXA)_"));
+        EXPECT_TRUE(ledgerByIndex.match(plan).hasMatch()) << plan.toStdString();
+    }
 }
 
 } // namespace
