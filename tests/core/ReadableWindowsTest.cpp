@@ -5,6 +5,7 @@
 #include "core/ui/TfSobre.h"
 #include "finance/ui/FinanceWindows.h"
 #include "orders/ui/OrderWindows.h"
+#include "orders/ui/TfDadosPed.h"
 #include "orders/ui/TicketWindows.h"
 #include "registers/ui/RegisterWindows.h"
 #include "reports/ui/ReportWindows.h"
@@ -18,10 +19,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -87,6 +90,14 @@ public:
                 EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
             }
         }
+        // A field with a maximum length shows that many digits whole (up to 40).
+        for (const QLineEdit *field : w->findChildren<QLineEdit *>()) {
+            if (field->isVisible() && field->maxLength() < 32767) {
+                const int chars = std::min(field->maxLength(), 40);
+                EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))))
+                    << field->objectName().toStdString() << " holds " << chars;
+            }
+        }
     }
 
 protected:
@@ -128,6 +139,7 @@ TEST_F(ReadableWindowsTest, SmallDialogsOpenWithTheirTitleAndLabelsWhole)
         {"login", [&] { return std::make_unique<TfLogin>(ctx); }},
         {"about", [] { return std::make_unique<TfSobre>(); }},
         {"server waiting", [&] { return std::make_unique<ServerWaitingDialog>(call); }},
+        {"order entry", [&] { return std::make_unique<TfDadosPed>(ctx); }},
     };
     for (const auto &[name, make] : dialogs) {
         SCOPED_TRACE(name);

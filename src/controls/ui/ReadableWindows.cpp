@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +24,26 @@ bool cutLabel(const QLabel *label)
 {
     return label->isVisible() && !label->wordWrap() && !label->text().isEmpty()
         && label->width() < label->sizeHint().width();
+}
+
+// A field holds its longest content (its maximum length in digits, up to
+// this many) whole: codes and numbers are read in full, never scrolled.
+constexpr int kLongestWholeField = 40;
+
+int fieldWidth(const QLineEdit *field)
+{
+    const int chars = std::min(field->maxLength(), kLongestWholeField);
+    const QMargins margins = field->textMargins();
+    // The frame and the text's inner margins, as QLineEdit's own size hint counts them.
+    return field->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + margins.left()
+        + margins.right() + 14;
+}
+
+// Fields of a spin box, date edit or combo box are sized by their owner.
+bool ownField(const QLineEdit *field)
+{
+    const QWidget *parent = field->parentWidget();
+    return !parent || !(parent->inherits("QAbstractSpinBox") || parent->inherits("QComboBox"));
 }
 
 } // namespace
@@ -47,6 +68,30 @@ int ReadableWindows::titleWidth(const QWidget *window)
 
 void ReadableWindows::makeReadable(QWidget *window)
 {
+    bool widened = false;
+    const auto fields = window->findChildren<QLineEdit *>();
+    for (QLineEdit *field : fields) {
+        if (field->maxLength() >= 32767 || !ownField(field) || field->window() != window)
+            continue;
+        const int needed = fieldWidth(field);
+        if (field->minimumWidth() < needed && field->maximumWidth() >= needed) {
+            field->setMinimumWidth(needed);
+            widened = true;
+        }
+    }
+    if (widened) {
+        // The inner layouts first, so that each outer one sees their new
+        // minimum at once (the window is about to show, before any posted
+        // layout request is handled).
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window);
+        for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+            if (QLayout *layout = (*it)->layout()) {
+                layout->invalidate();
+                layout->activate();
+            }
+        }
+    }
     int width = std::min(kScreenWidth, titleWidth(window));
     // A label placed by hand (outside a layout) grows to its text, and the
     // window to the label's right edge.
