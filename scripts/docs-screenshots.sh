@@ -2,7 +2,7 @@
 # Takes the README's pictures again on the demonstration database (build first):
 # docs/main-window.png under a virtual X server of 1280x800, whose frame buffer
 # is read straight from its file, and the ticket and report previews by their
-# test programs (offscreen).
+# test programs, and order entry by its test program too (offscreen).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -38,6 +38,6 @@ open(sys.argv[2], 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack(
 PY
 
 export QT_QPA_PLATFORM=offscreen VELMORA_DOCS_DIR=$root/docs
-build/tests/test_orders --gtest_filter='TicketDocs.*' >/dev/null
+build/tests/test_orders --gtest_filter='TicketDocs.*' >/dev/null # ticket preview and PDF, order entry
 build/tests/test_reports --gtest_filter='ReportPreviewDocs.*' >/dev/null
-echo "docs/main-window.png, docs/ticket-preview.png, docs/report-preview.png written"
+echo "docs/main-window.png, ticket-preview.png, order-entry.png, report-preview.png written"
