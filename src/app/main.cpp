@@ -1,3 +1,4 @@
+#include "controls/ui/ReadableWindows.h"
 #include "core/AppContext.h"
 #include "core/Clock.h"
 #include "core/CommandLineHelp.h"
@@ -73,6 +74,8 @@ int main(int argc, char **argv)
     }
     GuardedApplication app(argc, argv);
     installQtPortuguese(app);
+    // Every window opens wide enough for its title and labels.
+    ReadableWindows::install();
     // A stop signal ends the program as "Saída" does, whatever window is open:
     // every event loop, the modal ones included, returns and main() unwinds,
     // closing the windows and detaching the connection.

@@ -5,6 +5,7 @@
 #include "db/NewDatabase.h"
 #include "orders/TicketData.h"
 #include "orders/TicketReport.h"
+#include "orders/ui/TfDadosPed.h"
 #include "reports/ReportDocument.h"
 #include "reports/ui/ReportOutput.h"
 #include "reports/ui/ReportPreview.h"
@@ -45,6 +46,29 @@ TEST(TicketDocs, DemoTicketPdfAndPreviewScreenshot)
     preview.show();
     preview.setZoom(ReportPreview::Zoom::WholePage);
     ASSERT_TRUE(preview.grab().save(docs + QStringLiteral("/ticket-preview.png")));
+}
+
+// The order entry window on an order of the demonstration database, as
+// "Consulta" shows it: VELMORA_DOCS_DIR=docs test_orders --gtest_filter='TicketDocs.*'
+TEST(TicketDocs, DemoOrderEntryScreenshot)
+{
+    const QString docs = qEnvironmentVariable("VELMORA_DOCS_DIR");
+    if (docs.isEmpty())
+        GTEST_SKIP() << "set VELMORA_DOCS_DIR to write the documentation pictures";
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/vd.fdb");
+    NewDatabase::create(file, NewDatabase::Content::WithDemoData);
+    Database db;
+    db.open(file, Database::Engine::Embedded);
+    Session session;
+    ScriptedMessages messages;
+    FixedClock clock(QDateTime(QDate::currentDate(), QTime(17, 50, 0)));
+    AppContext ctx{db, session, messages, clock};
+
+    TfDadosPed window(ctx);
+    ASSERT_TRUE(window.prepare(OrderMode::Consulta, QStringLiteral("00000004")));
+    window.show();
+    ASSERT_TRUE(window.grab().save(docs + QStringLiteral("/order-entry.png")));
 }
 
 } // namespace

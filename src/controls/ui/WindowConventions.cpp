@@ -5,6 +5,7 @@
 #include "controls/ui/FocusColours.h"
 #include "controls/ui/FocusHighlighter.h"
 #include "controls/ui/KeyActionFilter.h"
+#include "controls/ui/ReadableWindows.h"
 
 #include <QAbstractButton>
 #include <QTableView>
@@ -35,6 +36,7 @@ void enterMovesOn(QWidget *window)
 void focusHighlight(QWidget *window)
 {
     EnterPressesButton::install();
+    ReadableWindows::install();
     if (window->findChild<FocusHighlighter *>(QString(), Qt::FindDirectChildrenOnly))
         return;
     new FocusHighlighter(window);
