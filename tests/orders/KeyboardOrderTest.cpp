@@ -10,6 +10,7 @@
 #include "orders/ui/TfDadosPed.h"
 #include "orders/ui/TfManutPed.h"
 #include "orders/ui/TfObsPed.h"
+#include "support/WhenModal.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -20,21 +21,6 @@
 // An operator with a telephone in one hand takes a whole order with the
 // other hand on the keyboard: not one click and no call into a window.
 namespace {
-
-template <class W>
-void whenModal(std::function<void(W &)> step, int triesLeft = 300)
-{
-    QTimer::singleShot(10, [step = std::move(step), triesLeft] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            step(*w);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<W>(step, triesLeft - 1);
-        else
-            ADD_FAILURE() << "window " << W::staticMetaObject.className() << " never opened";
-    });
-}
 
 void settle()
 {

@@ -7,6 +7,7 @@
 #include "orders/ui/TfDadosIPed.h"
 #include "orders/ui/TfDadosPed.h"
 #include "orders/ui/TfManutPed.h"
+#include "support/WhenModal.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -18,21 +19,6 @@
 // "Finalizar", "Em Andamento", "Saiu p/ Entrega", "Fechado", "Cancelar", and
 // exactly the rows each step books.
 namespace {
-
-template <class W>
-void whenModal(std::function<void(W &)> step, int triesLeft = 300)
-{
-    QTimer::singleShot(10, [step = std::move(step), triesLeft] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            step(*w);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<W>(step, triesLeft - 1);
-        else
-            ADD_FAILURE() << "window " << W::staticMetaObject.className() << " never opened";
-    });
-}
 
 class OrderRoadTest : public OrderTest {
 protected:

@@ -5,6 +5,7 @@
 #include "registers/ui/TfManutPro.h"
 #include "registers/ui/TfManut_Cli.h"
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -21,23 +22,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `step` on the modal window of type W as soon as it is the active one.
-// The step runs inside that window's exec(), as the user's clicks would.
-template <class W>
-void whenModal(std::function<void(W &)> step, int triesLeft = 200)
-{
-    QTimer::singleShot(10, [step = std::move(step), triesLeft] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            step(*w);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<W>(step, triesLeft - 1);
-        else
-            ADD_FAILURE() << "window " << W::staticMetaObject.className() << " never opened";
-    });
-}
 
 int rowsOf(const QTableView *grid)
 {

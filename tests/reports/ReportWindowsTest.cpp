@@ -16,6 +16,7 @@
 #include "reports/ui/TfTela_Impressora.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -31,22 +32,6 @@ using Kind = MessageService::Kind;
 using Choice = TfTela_Impressora::Choice;
 
 namespace {
-
-// Runs `step` on the modal window of type W as soon as it is the active one.
-template <class W>
-void whenModal(std::function<void(W &)> step, int triesLeft = 200)
-{
-    QTimer::singleShot(10, [step = std::move(step), triesLeft] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            step(*w);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<W>(step, triesLeft - 1);
-        else
-            ADD_FAILURE() << "window " << W::staticMetaObject.className() << " never opened";
-    });
-}
 
 // The report windows over the small shop, printing into a PDF file instead
 // of a printer and showing the preview through a runner the test reads.

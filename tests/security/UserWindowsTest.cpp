@@ -3,6 +3,7 @@
 #include "security/ui/TfDados_Usuarios.h"
 #include "security/ui/TfManut_Usuarios.h"
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,21 +19,6 @@ namespace {
 
 using Kind = MessageService::Kind;
 using O = UserListLogic::Order;
-
-template <typename W>
-void whenModal(std::function<void(W &)> step, int triesLeft = 200)
-{
-    QTimer::singleShot(10, [step = std::move(step), triesLeft] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            step(*w);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<W>(step, triesLeft - 1);
-        else
-            ADD_FAILURE() << "window " << W::staticMetaObject.className() << " never opened";
-    });
-}
 
 class UserWindowsTest : public DatabaseTest {
 protected:

@@ -8,6 +8,7 @@
 #include "stock/ui/TfManutMovEstq.h"
 #include "stock/ui/TfSaida_Estq.h"
 #include "stock/StockFixture.h"
+#include "support/WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,22 +20,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `step` on the modal window of type W as soon as it is the active one.
-template <class W>
-void whenModal(std::function<void(W &)> step, int triesLeft = 200)
-{
-    QTimer::singleShot(10, [step = std::move(step), triesLeft] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            step(*w);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<W>(step, triesLeft - 1);
-        else
-            ADD_FAILURE() << "window " << W::staticMetaObject.className() << " never opened";
-    });
-}
 
 void activate(QWidget &window)
 {

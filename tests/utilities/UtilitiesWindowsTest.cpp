@@ -6,6 +6,7 @@
 #include "utilities/ui/UtilitiesWindows.h"
 #include "utilities/ui/WorkIndicator.h"
 #include "support/TestEnvironment.h"
+#include "support/WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,21 +18,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `step` inside the exec() of the modal window of type W.
-template <class W> void whenModal(std::function<void(W &)> step, int triesLeft = 200)
-{
-    QTimer::singleShot(10, [step = std::move(step), triesLeft] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            step(*w);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<W>(step, triesLeft - 1);
-        else
-            ADD_FAILURE() << "window " << W::staticMetaObject.className() << " never opened";
-    });
-}
 
 class UtilitiesWindowsTest : public DatabaseTest {
 protected:
