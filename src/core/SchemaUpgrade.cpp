@@ -130,8 +130,10 @@ void SchemaUpgrade::runIfNeeded(QString &versaoSistema)
     m_ctx.messages.message(QStringLiteral("Clique em Ok para Atualizar a Versão...."));
     if (needsPrinterFix(old))
         fixPrinter();
-    if (needsIndexes(old))
-        createMissing(indexStatements());
+    if (needsIndexes(old)) {
+        QSet<QString> present = indexNames();
+        createMissing(indexStatements(), present);
+    }
     if (needsCompanyKey(old))
         m_ctx.db.execute(QStringLiteral("UPDATE empresa SET EMP_Codigo=:cCodigo"), {{"cCodigo", QStringLiteral("001")}});
 
@@ -161,40 +163,48 @@ void SchemaUpgrade::ensureAllocationIndexes()
     // They only make code allocation fast: one that cannot be made now (the
     // table held by another workstation, say) is tried again at the next start
     // and never stands in the way of the version step.
+    QSet<QString> present;
     try {
-        createMissing(allocationIndexStatements());
-        createMissing(queryIndexStatements());
+        present = indexNames();
+        createMissing(allocationIndexStatements(), present);
+        createMissing(queryIndexStatements(), present);
     } catch (const DbError &) {
+        return;
     }
     // Only after their replacements exist; a drop refused now (the table in
     // use elsewhere) is tried again at the next start.
     try {
-        dropPresent(redundantIndexes());
+        dropPresent(redundantIndexes(), present);
     } catch (const DbError &) {
     }
 }
 
-bool SchemaUpgrade::hasIndex(const QString &name)
+QSet<QString> SchemaUpgrade::indexNames()
 {
-    return !m_ctx.db
-                .select(QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_NAME=:cNomeIndice"),
-                        {{"cNomeIndice", name}})
-                .isEmpty();
+    const ResultSet rows = m_ctx.db.select(
+        QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
+    QSet<QString> names;
+    for (int r = 0; r < rows.size(); ++r)
+        names.insert(rows.value(r, 0).toString());
+    return names;
 }
 
-void SchemaUpgrade::dropPresent(const QStringList &names)
+void SchemaUpgrade::dropPresent(const QStringList &names, QSet<QString> &present)
 {
     for (const QString &name : names)
-        if (hasIndex(name))
+        if (present.contains(name)) {
             m_ctx.db.execute(QStringLiteral("DROP INDEX ") + name); // a fixed name of this list, never typed text
+            present.remove(name);
+        }
 }
 
-void SchemaUpgrade::createMissing(const QList<IndexStatement> &indexes)
+void SchemaUpgrade::createMissing(const QList<IndexStatement> &indexes, QSet<QString> &present)
 {
-    for (const IndexStatement &index : indexes) {
-        if (!hasIndex(index.name))
+    for (const IndexStatement &index : indexes)
+        if (!present.contains(index.name)) {
             m_ctx.db.execute(index.createSql);
-    }
+            present.insert(index.name);
+        }
 }
 
 bool SchemaUpgrade::writeVersion(QString &error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -44,9 +45,10 @@ private:
     static QList<IndexStatement> scriptIndexStatements(const QString &resource);
     void fixPrinter();
     void ensureAllocationIndexes();
-    void createMissing(const QList<IndexStatement> &indexes);
-    void dropPresent(const QStringList &names);
-    bool hasIndex(const QString &name);
+    // The names of the database's own indexes, read in one statement.
+    QSet<QString> indexNames();
+    void createMissing(const QList<IndexStatement> &indexes, QSet<QString> &present);
+    void dropPresent(const QStringList &names, QSet<QString> &present);
     // False with the database's own text when the version could not be written.
     bool writeVersion(QString &error);
 
