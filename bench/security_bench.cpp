@@ -11,6 +11,7 @@
 #include "db/NewDatabase.h"
 #include "security/ConsultaLogLogic.h"
 #include "security/ModuleCodes.h"
+#include "SilentMessages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,17 +21,6 @@
 #include <functional>
 
 namespace {
-
-class SilentMessages final : public MessageService {
-public:
-    void message(const QString &) override {}
-    void information(const QString &) override {}
-    void warning(const QString &) override {}
-    void error(const QString &) override {}
-    bool confirm(const QString &) override { return false; }
-    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-};
 
 constexpr int kUsers = 20;
 

@@ -10,6 +10,7 @@
 #include "core/Session.h"
 #include "db/NewDatabase.h"
 #include "orders/OrderEntryLogic.h"
+#include "SilentMessages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,17 +22,6 @@
 #include <vector>
 
 namespace {
-
-class SilentMessages final : public MessageService {
-public:
-    void message(const QString &) override {}
-    void information(const QString &) override {}
-    void warning(const QString &) override {}
-    void error(const QString &) override {}
-    bool confirm(const QString &) override { return false; }
-    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-};
 
 // The customer's n-th number: 8 digits, written in one of four ways.
 QString number(int customer, int which) { return QStringLiteral("%1").arg(30000000 + customer * 4 + which, 8, 10, QLatin1Char('0')); }

@@ -14,6 +14,7 @@
 #include "registers/ui/TfManut_Cli.h"
 #include "registers/ui/TfDadosCli.h"
 #include "orders/ui/TfBuscaCli.h"
+#include "SilentMessages.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,17 +27,6 @@
 #include <cstdio>
 
 namespace {
-
-class SilentMessages final : public MessageService {
-public:
-    void message(const QString &) override {}
-    void information(const QString &) override {}
-    void warning(const QString &) override {}
-    void error(const QString &) override {}
-    bool confirm(const QString &) override { return false; }
-    QString openFileName(const QString &, const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-};
 
 double msSince(const QElapsedTimer &t)
 {
