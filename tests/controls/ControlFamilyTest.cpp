@@ -2,7 +2,7 @@
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TComboBoxV.h"
 #include "controls/ui/TMemoV.h"
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "controls/ui/FocusColours.h"
 #include "controls/ui/TEditV.h"
 #include "support/QtPrinters.h"
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <QClipboard>
 #include <QVBoxLayout>

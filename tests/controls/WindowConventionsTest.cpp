@@ -3,7 +3,7 @@
 #include "controls/ui/TMemoV.h"
 #include "controls/ui/WindowConventions.h"
 #include "support/QtPrinters.h"
-#include "WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 
 #include <QAction>
 #include <QComboBox>

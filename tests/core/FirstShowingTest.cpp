@@ -1,5 +1,6 @@
 #include "core/DbError.h"
 #include "core/FirstShowing.h"
+#include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -11,17 +12,11 @@ using Kind = MessageService::Kind;
 
 const QByteArray kDefaultIni = "[Impressora]\r\nTipoI=3\r\nOBS=N\r\nNroLin=4\r\n";
 
-QByteArray readFile(const QString &path)
+// The missing file shows as such, not as an empty one.
+QByteArray fileOrMissing(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 class FirstShowingTest : public DatabaseTest {
@@ -85,7 +80,7 @@ TEST_F(FirstShowingTest, RunsItsStepsInOrder)
                                         QStringLiteral("aurora.test")}));
     EXPECT_EQ(session.empNome, QStringLiteral("Pizzaria Aurora"));
     EXPECT_EQ(session.empFone, QStringLiteral("3232-0000"));
-    EXPECT_EQ(readFile(QStringLiteral("vd.ini")), kDefaultIni);
+    EXPECT_EQ(fileOrMissing(QStringLiteral("vd.ini")), kDefaultIni);
     EXPECT_EQ(session.tipoI, QStringLiteral("3"));
     EXPECT_EQ(session.obs, QStringLiteral("N"));
     EXPECT_EQ(session.nroLin, QStringLiteral("4"));
@@ -137,7 +132,7 @@ TEST_F(FirstShowingTest, ExistingIniIsReadNeverRewritten)
         writeFile(QStringLiteral("vd.ini"), c.content);
         session.tipoI = session.obs = session.nroLin = QStringLiteral("?");
         EXPECT_EQ(run().outcome, FirstShowing::Outcome::Completed);
-        EXPECT_EQ(readFile(QStringLiteral("vd.ini")), c.content);
+        EXPECT_EQ(fileOrMissing(QStringLiteral("vd.ini")), c.content);
         EXPECT_EQ(session.tipoI, QString::fromLatin1(c.tipoI));
         EXPECT_EQ(session.obs, QString::fromLatin1(c.obs));
         EXPECT_EQ(session.nroLin, QString::fromLatin1(c.nroLin));

@@ -14,6 +14,7 @@
 #include "security/ui/SecurityWindows.h"
 #include "stock/ui/StockWindows.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestSupport.h"
 #include "utilities/ui/UtilitiesWindows.h"
 
 #include <QAction>
@@ -49,17 +50,6 @@ protected:
         UtilitiesWindows::plugInto(principal, ctx);
         for (int i = 0; i < 200; ++i)
             messages.answerNext(false);
-    }
-
-    void leaves(const QList<QAction *> &actions, const QString &path, QList<std::pair<QString, QAction *>> &out)
-    {
-        for (QAction *a : actions) {
-            const QString name = path + a->text().remove(QLatin1Char('&'));
-            if (QMenu *m = a->menu())
-                leaves(m->actions(), name + QStringLiteral(" > "), out);
-            else if (!a->isSeparator() && a->isEnabled())
-                out.append({name, a});
-        }
     }
 
     // Checks and closes every window open beside the main one.
@@ -111,7 +101,7 @@ TEST_F(ReadableWindowsTest, EveryMenuWindowOpensWithItsTitleAndLabelsWhole)
     principal.resize(1366, 768);
     principal.show();
     QList<std::pair<QString, QAction *>> items;
-    leaves(principal.menuBar()->actions(), {}, items);
+    menuLeaves(principal.menuBar()->actions(), {}, items);
     ASSERT_GT(items.size(), 30);
     QString current;
     QTimer watcher;

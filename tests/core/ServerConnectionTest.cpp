@@ -1,7 +1,7 @@
 #include "core/ConfigBancoDadosLogic.h"
 #include "core/DataModuleConexao.h"
 #include "core/Startup.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,26 +10,15 @@
 // sets VELMORA_TEST_SERVER to its "host" or "host/port").
 namespace {
 
-class ServerConnectionTest : public WorkDirTest {
+class ServerConnectionTest : public ServerDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        m_server = qEnvironmentVariable("VELMORA_TEST_SERVER");
-        if (m_server.isEmpty())
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
-        WorkDirTest::SetUp();
-        copyFreshDatabase(workDir());
-    }
     void TearDown() override
     {
-        if (!m_server.isEmpty()) {
-            db.close();
-            WorkDirTest::TearDown();
-        }
+        db.close();
+        ServerDatabaseTest::TearDown();
     }
     QString remoteFolder() const { return m_server + u':' + workDir(); }
 
-    QString m_server;
     Database db;
     ScriptedMessages messages;
     DataModuleConexao conexao{db, m_dir.path()};

@@ -2,7 +2,7 @@
 #include "core/DataModuleConexao.h"
 #include "core/Startup.h"
 #include "support/OwnServer.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 #include "utilities/ServiceManager.h"
 
 #include <QFile>
@@ -19,8 +19,7 @@ class ServerPasswordTest : public WorkDirTest {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("VELMORA_TEST_SERVER"))
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+        SKIP_WITHOUT_TEST_SERVER();
         m_server = std::make_unique<OwnServer>();
         ASSERT_FALSE(m_server->address().isEmpty()) << m_server->failure().toStdString();
         WorkDirTest::SetUp();

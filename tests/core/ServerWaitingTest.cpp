@@ -3,7 +3,7 @@
 #include "core/ServerWaiting.h"
 #include "registers/RegionRegister.h"
 #include "support/OwnServer.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 
 #include <QElapsedTimer>
 #include <firebird/Interface.h>
@@ -49,8 +49,7 @@ class ServerWaitingTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("VELMORA_TEST_SERVER"))
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+        SKIP_WITHOUT_TEST_SERVER();
         DatabaseTest::SetUp();
         db.close();
         server = std::make_unique<OwnServer>();

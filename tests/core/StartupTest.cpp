@@ -4,6 +4,7 @@
 #include "core/DbError.h"
 #include "core/Startup.h"
 #include "core/WorkingFiles.h"
+#include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -25,19 +26,6 @@ const QString kLocationCauses = QStringLiteral(
 const QString kTail = QStringLiteral("\r E diga o Código de Erro:");
 const QString kSupport = QStringLiteral(
     "Caso não consiga resolver entre em Contato Através do Email suporte@velmora.com.br ou pelo Telefone (19) 3025-4100");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A failure box of the given kind: the causes, the support line, and a
 // non-empty error text from the database library.

@@ -1,6 +1,6 @@
 #include "core/Database.h"
 #include "core/DbError.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 
 #include <QElapsedTimer>
 
@@ -15,13 +15,12 @@ protected:
     void SetUp() override
     {
         const bool server = QByteArray(GetParam()) == "server";
-        const QString host = qEnvironmentVariable("VELMORA_TEST_SERVER");
-        if (server && host.isEmpty())
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+        if (server)
+            SKIP_WITHOUT_TEST_SERVER();
         WorkDirTest::SetUp();
         copyFreshDatabase(workDir());
         const QString file = workDir() + QStringLiteral("/vd.fdb");
-        const QString location = server ? host + u':' + file : file;
+        const QString location = server ? testServer() + u':' + file : file;
         const auto engine = server ? Database::Engine::Any : Database::Engine::Embedded;
         first.open(location, engine);
         second.open(location, engine);

@@ -1,5 +1,5 @@
 #include "finance/CommissionList.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 
 #include <QThread>
 #include <thread>
@@ -10,47 +10,22 @@ namespace {
 
 using Outcome = CommissionList::Outcome;
 
-struct Workstation {
-    Database db;
-    Session session;
-    ScriptedMessages messages;
-    FixedClock clock;
-    AppContext ctx{db, session, messages, clock};
-};
-
-class CommissionServerTest : public WorkDirTest {
+class CommissionServerTest : public TwoWorkstationsTest {
 protected:
     void SetUp() override
     {
-        m_server = qEnvironmentVariable("VELMORA_TEST_SERVER");
-        if (m_server.isEmpty())
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
-        WorkDirTest::SetUp();
-        copyFreshDatabase(workDir());
-        for (Workstation *w : {&a, &b}) {
-            w->db.open(m_server + u':' + workDir() + QStringLiteral("/vd.fdb"));
-            w->session.confLogin = w->session.confPermissao = w->session.confLog = QStringLiteral("N");
-        }
+        TwoWorkstationsTest::SetUp();
+        if (IsSkipped())
+            return;
         a.db.execute(QStringLiteral("Insert Into Entregadores (ENT_Codigo, ENT_Nome) Values ('000001', 'Ana')"));
         a.db.execute(QStringLiteral("Insert Into CCE (CCE_CodInt, CCE_CodEnt, CCE_Data, CCE_Valor, CCE_Op, "
                                     "CCE_Situ, CCE_Doc) Values (1, '000001', :d, 5, 'P', 'A', '00000001')"),
                      {{"d", a.clock.today()}});
     }
-    void TearDown() override
-    {
-        if (m_server.isEmpty())
-            return;
-        a.db.close();
-        b.db.close();
-        WorkDirTest::TearDown();
-    }
     QString situ()
     {
         return a.db.select(QStringLiteral("Select CCE_Situ From CCE Where CCE_CodInt=1")).first().text("CCE_SITU");
     }
-
-    QString m_server;
-    Workstation a, b;
 };
 
 // One workstation pays while the other cancels the same commission: one wins,

@@ -4,6 +4,7 @@
 #include "finance/ui/TfDados_Caixa.h"
 #include "finance/ui/TfManutCCE.h"
 #include "finance/ui/TfManutCaixa.h"
+#include "support/WidgetTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -17,12 +18,6 @@
 #include <functional>
 
 namespace {
-
-void activate(QWidget &window)
-{
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 class FinanceWindowsTest : public DatabaseTest {
 protected:

@@ -1,4 +1,4 @@
-#include "OrderFixture.h"
+#include "OrderFixtures.h"
 
 #include "orders/DeliveryLogic.h"
 #include "orders/OrderItemLogic.h"

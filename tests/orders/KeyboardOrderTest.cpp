@@ -1,6 +1,6 @@
-#include "OrderFixture.h"
+#include "OrderFixtures.h"
 
-#include "controls/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/TMemoV.h"
 #include "orders/ui/OrderWindows.h"

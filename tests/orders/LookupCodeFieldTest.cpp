@@ -1,4 +1,4 @@
-#include "controls/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "core/Database.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBuscaCli.h"

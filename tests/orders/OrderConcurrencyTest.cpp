@@ -1,4 +1,4 @@
-#include "OrderFixture.h"
+#include "OrderFixtures.h"
 
 #include "orders/OrderItemLogic.h"
 #include "orders/OrderListLogic.h"

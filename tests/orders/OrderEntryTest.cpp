@@ -1,4 +1,4 @@
-#include "OrderFixture.h"
+#include "OrderFixtures.h"
 
 #include "controls/BrFormat.h"
 #include "orders/OrderItemLogic.h"

@@ -1,7 +1,7 @@
 #include "core/Funcoes.h"
 #include "orders/OrderListLogic.h"
 #include "orders/OrderStatusLogic.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 
 #include "OrderFixtures.h"
 
@@ -42,14 +42,14 @@ private:
     std::latch &m_ready;
 };
 
-struct Workstation {
-    Workstation(const QString &path, std::latch &ready) : messages(ready), ready(ready)
+struct RacingWorkstation {
+    RacingWorkstation(const QString &path, std::latch &ready) : messages(ready), ready(ready)
     {
         db.open(path);
         session.confLog = QStringLiteral("S");
         session.confLogin = session.confPermissao = QStringLiteral("N");
     }
-    ~Workstation() { db.close(); }
+    ~RacingWorkstation() { db.close(); }
 
     Outcome press(Move move)
     {
@@ -72,33 +72,28 @@ struct Workstation {
     std::latch &ready;
 };
 
-class OrderStatusServerTest : public WorkDirTest {
+class OrderStatusServerTest : public ServerDatabaseTest {
 protected:
     void SetUp() override
     {
-        m_server = qEnvironmentVariable("VELMORA_TEST_SERVER");
-        if (m_server.isEmpty())
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
-        WorkDirTest::SetUp();
-        copyFreshDatabase(workDir());
+        ServerDatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
         db.open(remotePath());
         registers(db);
     }
     void TearDown() override
     {
-        if (!m_server.isEmpty()) {
-            db.close();
-            WorkDirTest::TearDown();
-        }
+        db.close();
+        ServerDatabaseTest::TearDown();
     }
-    QString remotePath() const { return m_server + u':' + workDir() + QStringLiteral("/vd.fdb"); }
 
     // Both workstations press their button on the same order at once.
     std::pair<Outcome, Outcome> race(Move first, Move second, QStringList &shown)
     {
         std::latch ready(2);
-        Workstation a(remotePath(), ready);
-        Workstation b(remotePath(), ready);
+        RacingWorkstation a(remotePath(), ready);
+        RacingWorkstation b(remotePath(), ready);
         Outcome ra{}, rb{};
         std::thread ta([&] { ra = a.press(first); });
         std::thread tb([&] { rb = b.press(second); });
@@ -110,7 +105,6 @@ protected:
 
     int rows(const QString &sql) { return count(db, sql); }
 
-    QString m_server;
     Database db;
 };
 

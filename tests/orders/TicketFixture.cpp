@@ -60,29 +60,3 @@ void TicketFixture::setCustomer(const QString &assignments, const Params &params
     db.execute(QStringLiteral("Update Clientes Set ") + assignments + QStringLiteral(" Where CLI_Codigo = '0000000007'"),
                params);
 }
-
-QByteArray TicketFixture::readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString TicketFixture::goldenPath(const QString &name)
-{
-    return QStringLiteral(VELMORA_SCHEMA_DIR "/../tests/orders/golden/") + name;
-}
-
-void TicketFixture::expectGolden(const QString &name, const QByteArray &actual)
-{
-    const QString path = goldenPath(name);
-    if (qEnvironmentVariableIsSet("VELMORA_UPDATE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(actual);
-        return;
-    }
-    const QByteArray expected = readAll(path);
-    ASSERT_FALSE(expected.isEmpty()) << "missing golden file " << path.toStdString();
-    EXPECT_EQ(actual.toStdString(), expected.toStdString()) << "golden file " << path.toStdString();
-}

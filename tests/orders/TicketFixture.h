@@ -2,6 +2,7 @@
 
 #include "core/Decimal.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QString>
@@ -20,11 +21,11 @@ protected:
     void set(const QString &assignments, const Params &params = {});
     void setCustomer(const QString &assignments, const Params &params = {});
 
-    static QByteArray readAll(const QString &path);
-    // The golden file tests/orders/golden/<name>; written instead of compared
-    // when VELMORA_UPDATE_GOLDEN is set.
-    static QString goldenPath(const QString &name);
-    void expectGolden(const QString &name, const QByteArray &actual);
+    // Compares with the golden file tests/orders/golden/<name>.
+    static void expectGolden(const QString &name, const QByteArray &actual)
+    {
+        ::expectGolden(goldenPath("orders", name), actual);
+    }
 
     int m_sequence = 0;
 };

@@ -31,7 +31,7 @@ TEST_F(TicketImprimirTest, ImprimirInOrderManagementPrintsTheSelectedOrdersTicke
     std::optional<TicketData> t = TicketLoader::load(db, QStringLiteral("00000042"));
     ASSERT_TRUE(t);
     t->empresa = session.empNome;
-    EXPECT_EQ(readAll(lpt2), TicketText::bytes(TicketText::lines40(*t, {.obs = true, .nroLin = 4}, clock.now())));
+    EXPECT_EQ(readFile(lpt2), TicketText::bytes(TicketText::lines40(*t, {.obs = true, .nroLin = 4}, clock.now())));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 

@@ -90,8 +90,8 @@ TEST_F(TicketPrintingTest, EachPrinterTypeGoesToItsPrinter)
         session.tipoI = QString::fromLatin1(c.tipo);
         const bool printed = TicketPrinting(ctx, printer).print(QStringLiteral("00000042"));
         EXPECT_EQ(printed, c.lpt1.size() + c.lpt2.size() + c.pdfs > 0);
-        EXPECT_EQ(readAll(lpt1), c.lpt1);
-        EXPECT_EQ(readAll(lpt2), c.lpt2);
+        EXPECT_EQ(readFile(lpt1), c.lpt1);
+        EXPECT_EQ(readFile(lpt2), c.lpt2);
         EXPECT_EQ(printer.printed(), c.pdfs);
         EXPECT_TRUE(messages.shown().isEmpty());
     }
@@ -125,7 +125,7 @@ TEST_F(TicketPrintingTest, UnreadableNroLinStopsNoPrinterType)
     session.nroLin = QStringLiteral("abc");
     ASSERT_TRUE(print(QStringLiteral("1")));
     ASSERT_TRUE(print(QStringLiteral("4")));
-    EXPECT_TRUE(readAll(lpt1).endsWith(QByteArray(" \r\n").repeated(5) + ".\r\n"));
+    EXPECT_TRUE(readFile(lpt1).endsWith(QByteArray(" \r\n").repeated(5) + ".\r\n"));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(TicketPrintingTest, OrderWithoutItemsPrintsNoTextTicket)
 {
     db.execute(QStringLiteral("Delete From IPedidos"));
     EXPECT_FALSE(print(QStringLiteral("1")));
-    EXPECT_TRUE(readAll(lpt1).isEmpty());
+    EXPECT_TRUE(readFile(lpt1).isEmpty());
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -142,7 +142,7 @@ TEST_F(TicketPrintingTest, PermissionRefusedPrintsNothing)
     session.confLogin = session.confPermissao = QStringLiteral("S");
     session.codUsuario = QStringLiteral("000001");
     EXPECT_FALSE(print(QStringLiteral("1")));
-    EXPECT_TRUE(readAll(lpt1).isEmpty());
+    EXPECT_TRUE(readFile(lpt1).isEmpty());
     EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning, QStringLiteral("Usuário Sem Permissão para Entrar nesse Módulo")));
 }
 

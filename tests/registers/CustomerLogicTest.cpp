@@ -15,14 +15,6 @@ protected:
                    {{QStringLiteral("c"), code}, {QStringLiteral("n"), name}, {QStringLiteral("f"), fone}});
     }
     int count(const QString &sql) { return int(db.select(sql).value(0, 0).toInt()); }
-    QStringList auditLines()
-    {
-        QStringList lines;
-        const ResultSet rows = db.select(QStringLiteral("Select LOG_Descricao From Log"));
-        for (int i = 0; i < rows.size(); ++i)
-            lines << rows.value(i, 0).toString();
-        return lines;
-    }
     void openAdd(const CustomerRequest &request = CustomerRequest::fromList(Modo::Inclui, {}))
     {
         logic.setRequest(request);

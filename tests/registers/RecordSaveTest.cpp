@@ -61,14 +61,6 @@ protected:
         return count(QStringLiteral("Select count(*) From %1 Where %2=:c").arg(r.table, r.codeColumn),
                      {{QStringLiteral("c"), code}});
     }
-    QStringList auditLines()
-    {
-        QStringList lines;
-        const ResultSet rows = db.select(QStringLiteral("Select LOG_Descricao From Log"));
-        for (int i = 0; i < rows.size(); ++i)
-            lines << rows.value(i, 0).toString();
-        return lines;
-    }
     // Adds a record through the logic as the user would.
     bool add(const Register &r, RecordDataLogic &logic)
     {

@@ -4,6 +4,7 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportRequest.h"
+#include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -76,11 +77,11 @@ const std::vector<Expected> kExpected = {
     {"Comi Entregador Canceladas", "1", {"00000001"}, {{"Valor Total das Comissões Canceladas:", "2.00"}}},
 };
 
-QString goldenPath(const QString &key)
+QString reportGoldenPath(const QString &key)
 {
     QString name = key;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
-    return QStringLiteral(VELMORA_SCHEMA_DIR "/../tests/reports/golden/") + name + QStringLiteral(".txt");
+    return goldenPath("reports", name + QStringLiteral(".txt"));
 }
 
 QString plain(const Decimal &v, Format f) { return v.withScale(scaleOf(f)).toString(); }
@@ -124,7 +125,6 @@ protected:
 TEST_F(ReportCatalogueTest, EveryMenuItemGivesItsRowsTotalsAndLayout)
 {
     ASSERT_EQ(catalogue().size(), kExpected.size());
-    const bool update = qEnvironmentVariableIsSet("VELMORA_UPDATE_GOLDEN");
     for (const Expected &e : kExpected) {
         const QString key = QString::fromUtf8(e.key);
         SCOPED_TRACE(e.key);
@@ -140,15 +140,7 @@ TEST_F(ReportCatalogueTest, EveryMenuItemGivesItsRowsTotalsAndLayout)
                 totals.emplace_back(t.label, plain(sums.value(t.sum.id), t.format));
         EXPECT_EQ(totals, e.totals);
 
-        const QString dump = layoutDump(*r.document);
-        QFile golden(goldenPath(key));
-        if (update) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
-            golden.write(dump.toUtf8());
-            continue;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(dump.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+        expectGolden(reportGoldenPath(key), layoutDump(*r.document).toUtf8());
     }
 }
 

@@ -1,5 +1,5 @@
 #include "ReportShop.h"
-#include "controls/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "controls/ui/TEditV.h"
 #include "core/MenuDefinition.h"
 #include "core/ui/TfPrincipal.h"

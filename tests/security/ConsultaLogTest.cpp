@@ -1,5 +1,5 @@
 #include "SecurityTestSupport.h"
-#include "controls/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "core/ResultSetModel.h"
 #include "core/SchemaUpgrade.h"
 #include "core/Session.h"

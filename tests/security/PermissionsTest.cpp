@@ -1,5 +1,5 @@
 #include "SecurityTestSupport.h"
-#include "controls/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "security/ModuleCodes.h"
 #include "security/PermissionsLogic.h"
 #include "security/ui/TfDaRetiraPermissoes.h"

@@ -1,5 +1,5 @@
 #include "SecurityTestSupport.h"
-#include "controls/WidgetTestSupport.h"
+#include "support/WidgetTestSupport.h"
 #include "security/ui/TfDados_Usuarios.h"
 #include "security/ui/TfManut_Usuarios.h"
 #include "support/TestEnvironment.h"

@@ -56,12 +56,4 @@ protected:
                        .join(u'|');
         return out;
     }
-    QStringList auditLines()
-    {
-        QStringList out;
-        const ResultSet rows = db.select(QStringLiteral("Select LOG_Descricao From LOG"));
-        for (int i = 0; i < rows.size(); ++i)
-            out << rows.value(i, 0).toString();
-        return out;
-    }
 };

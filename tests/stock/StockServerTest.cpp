@@ -3,7 +3,7 @@
 #include "stock/StockEntryLogic.h"
 #include "stock/StockMessages.h"
 #include "stock/StockService.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 
 #include <QThread>
 #include <thread>
@@ -14,39 +14,18 @@ namespace {
 
 using Outcome = MovementMaintenanceLogic::Outcome;
 
-struct Workstation {
-    Database db;
-    Session session;
-    ScriptedMessages messages;
-    FixedClock clock;
-    AppContext ctx{db, session, messages, clock};
-};
-
-class StockServerTest : public WorkDirTest {
+class StockServerTest : public TwoWorkstationsTest {
 protected:
     void SetUp() override
     {
-        m_server = qEnvironmentVariable("VELMORA_TEST_SERVER");
-        if (m_server.isEmpty())
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
-        WorkDirTest::SetUp();
-        copyFreshDatabase(workDir());
-        for (Workstation *w : {&a, &b}) {
-            w->db.open(m_server + u':' + workDir() + QStringLiteral("/vd.fdb"));
-            w->session.confLogin = w->session.confPermissao = QStringLiteral("N");
+        TwoWorkstationsTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (Workstation *w : {&a, &b})
             w->session.confLog = QStringLiteral("S");
-        }
         a.db.execute(QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Descricao, PRO_Ativo, PRO_FeitoHora, "
                                     "PRO_Quant, PRO_PCusto, PRO_PVenda) Values (:c, 'Produto', 'S', 'N', 5, 1, 2)"),
                      {{"c", kCode}});
-    }
-    void TearDown() override
-    {
-        if (m_server.isEmpty())
-            return;
-        a.db.close();
-        b.db.close();
-        WorkDirTest::TearDown();
     }
     QString stock()
     {
@@ -59,10 +38,7 @@ protected:
         return int(a.db.select(QStringLiteral("Select Count(*) From ") + QString::fromLatin1(table)).first().value(0).toInt());
     }
 
-    const QString kCode = QStringLiteral("         7");
-    QString m_server;
-    Workstation a, b;
-};
+    const QString kCode = QStringLiteral("         7");};
 
 // An entry saved while an order item on the same product holds the row: the
 // entry waits, meets the other change, runs again, and the stock counts both.

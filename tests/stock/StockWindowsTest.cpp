@@ -8,6 +8,7 @@
 #include "stock/ui/TfManutMovEstq.h"
 #include "stock/ui/TfSaida_Estq.h"
 #include "stock/StockFixture.h"
+#include "support/WidgetTestSupport.h"
 #include "support/WhenModal.h"
 
 #include <QAction>
@@ -20,12 +21,6 @@
 #include <functional>
 
 namespace {
-
-void activate(QWidget &window)
-{
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 void typeInto(QWidget &window, const char *field, const QString &text)
 {

@@ -51,6 +51,15 @@ void DatabaseTest::TearDown()
     QDir::setCurrent(m_previousDir);
 }
 
+QStringList DatabaseTest::auditLines()
+{
+    QStringList lines;
+    const ResultSet rows = db.select(QStringLiteral("Select LOG_Descricao From Log"));
+    for (int i = 0; i < rows.size(); ++i)
+        lines << rows.value(i, 0).toString();
+    return lines;
+}
+
 void WorkDirTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());

@@ -8,6 +8,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ protected:
 
     QString workDir() const { return m_dir.path(); }
     QString dbPath() const { return m_dir.path() + QStringLiteral("/vd.fdb"); }
+    // The audit log's descriptions, as the database returns them.
+    QStringList auditLines();
 
     QTemporaryDir m_dir;
     QString m_previousDir;

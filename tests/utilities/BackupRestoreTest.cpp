@@ -1,7 +1,8 @@
 #include "core/DbError.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"
-#include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+#include "support/TestServer.h"
 
 #include <QFile>
 #include <algorithm>
@@ -37,21 +38,13 @@ QByteArray contentOf(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeFile(const QString &file, const QByteArray &content)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 class BackupRestoreTest : public DatabaseTest, public ::testing::WithParamInterface<Where> {
 protected:
     void SetUp() override
     {
         if (GetParam() != Where::Embedded) {
-            m_server = qEnvironmentVariable("VELMORA_TEST_SERVER");
-            if (m_server.isEmpty())
-                GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+            SKIP_WITHOUT_TEST_SERVER();
+            m_server = testServer();
         }
         DatabaseTest::SetUp();
         m_started = true;

@@ -2,18 +2,12 @@
 #include "utilities/BackupLogic.h"
 #include "utilities/DatabaseLocation.h"
 #include "utilities/RestoreLogic.h"
+#include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 
 namespace {
-
-void writeFile(const QString &name, const QByteArray &content)
-{
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
 
 class DatabaseLocationTest : public WorkDirTest {
 protected:

@@ -1,8 +1,9 @@
 #include "core/DbError.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"
+#include "support/TestFiles.h"
 #include "support/OwnServer.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 
 #include <QFile>
 #include <memory>
@@ -16,13 +17,6 @@ namespace {
 
 using Access = RestoreLogic::FilesAccess;
 
-void writeFile(const QString &file, const QByteArray &content)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 QString companyIn(const QString &file)
 {
     Database local;
@@ -34,8 +28,7 @@ class RestoreServerStopsTest : public DatabaseTest, public ::testing::WithParamI
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("VELMORA_TEST_SERVER"))
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+        SKIP_WITHOUT_TEST_SERVER();
         m_server = std::make_unique<OwnServer>();
         ASSERT_FALSE(m_server->address().isEmpty()) << m_server->failure().toStdString();
         DatabaseTest::SetUp();

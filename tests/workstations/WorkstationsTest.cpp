@@ -1,5 +1,5 @@
 #include "core/Database.h"
-#include "support/TestEnvironment.h"
+#include "support/TestServer.h"
 #include "workstations/Invariants.h"
 
 #include "support/OwnServer.h"
@@ -91,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 // fifty orders each, every check passing.
 TEST(WorkstationsServerTest, TwoStationsOfFiftyOrdersPassEveryCheck)
 {
-    const QString server = qEnvironmentVariable("VELMORA_TEST_SERVER");
-    if (server.isEmpty())
-        GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+    SKIP_WITHOUT_TEST_SERVER();
+    const QString server = testServer();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     copyFreshDatabase(dir.path());
@@ -173,9 +172,8 @@ void waitForOrdersOf(const QString &database, int station)
 // the data passes and only the run's own two fail.
 TEST(WorkstationsServerTest, AKilledStationIsToldAndTheChecksStillRun)
 {
-    const QString server = qEnvironmentVariable("VELMORA_TEST_SERVER");
-    if (server.isEmpty())
-        GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+    SKIP_WITHOUT_TEST_SERVER();
+    const QString server = testServer();
     QTemporaryDir dir;
     copyFreshDatabase(dir.path());
     const QString database = server + u':' + dir.path() + QStringLiteral("/vd.fdb");
@@ -201,8 +199,7 @@ TEST(WorkstationsServerTest, AKilledStationIsToldAndTheChecksStillRun)
 // database is out of reach.
 TEST(WorkstationsServerTest, AServerThatGoesAwayEndsTheRunWithAClearFailure)
 {
-    if (qEnvironmentVariableIsEmpty("VELMORA_TEST_SERVER"))
-        GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";
+    SKIP_WITHOUT_TEST_SERVER();
     OwnServer own;
     ASSERT_FALSE(own.address().isEmpty()) << own.failure().toStdString();
     QTemporaryDir dir;
