@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/FirstShowing.h"
 #include "core/Session.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfSobre.h"
 #include "security/ui/TfLogin.h"
 
@@ -214,7 +215,7 @@ bool TfPrincipal::showLogin()
         return m_loginHandler();
     if (!m_login)
         m_login = new TfLogin(m_ctx, this);
-    m_login->exec();
+    Modal::run(*m_login);
     return !m_login->logic().programEndRequested();
 }
 

@@ -20,7 +20,7 @@ class TfSobre;
 //
 // Modules plug their windows into the menu with setAction:
 //
-//     principal.setAction(MenuAction::ManutCli, [&] { manutCli.exec(); });
+//     principal.setAction(MenuAction::ManutCli, [&] { Modal::run(manutCli); });
 //
 // An item stays disabled until its action is registered; a registered item
 // passes the permission gate with its module code before the action runs.

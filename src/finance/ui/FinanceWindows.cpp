@@ -1,6 +1,7 @@
 #include "finance/ui/FinanceWindows.h"
 
 #include "core/MenuDefinition.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfPrincipal.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "finance/ui/TfManutCCE.h"
@@ -25,6 +26,6 @@ void FinanceWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
             *made = std::make_unique<FinanceWindows>(*context, main);
         return **made;
     };
-    principal.setAction(MenuAction::ManutCCE, [windows] { windows().manutCCE().exec(); });
-    principal.setAction(MenuAction::ManutCaixa, [windows] { windows().manutCaixa().exec(); });
+    principal.setAction(MenuAction::ManutCCE, [windows] { Modal::run(windows().manutCCE()); });
+    principal.setAction(MenuAction::ManutCaixa, [windows] { Modal::run(windows().manutCaixa()); });
 }

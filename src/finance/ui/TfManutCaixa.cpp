@@ -4,6 +4,7 @@
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
 #include "core/Funcoes.h"
+#include "core/ui/ModalRunner.h"
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/PagedRowsModel.h"
 #include "finance/ui/TfDados_Caixa.h"
@@ -140,7 +141,7 @@ void TfManutCaixa::openEntry(const QString &modo)
         m_logic.computeBalance();
         push();
     };
-    m_entry.exec();
+    Modal::run(m_entry);
     m_entry.onSave = nullptr;
 }
 

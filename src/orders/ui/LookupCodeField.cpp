@@ -2,6 +2,7 @@
 
 #include "controls/ui/WindowConventions.h"
 #include "core/ui/FocusWatch.h"
+#include "core/ui/ModalRunner.h"
 #include "orders/ui/LookupWindow.h"
 
 #include <QAbstractButton>
@@ -46,5 +47,5 @@ void LookupCodeField::open()
     if (m_setup.runModal)
         m_setup.runModal(lookup);
     else
-        lookup.exec();
+        Modal::run(lookup);
 }

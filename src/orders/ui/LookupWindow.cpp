@@ -1,6 +1,7 @@
 #include "orders/ui/LookupWindow.h"
 
 #include "controls/ui/WindowConventions.h"
+#include "core/ui/ModalRunner.h"
 
 #include <QPushButton>
 
@@ -27,6 +28,6 @@ LookupWindow::LookupWindow(std::unique_ptr<LookupLogic> logic, QWidget *parent)
 std::optional<QString> LookupWindow::choose()
 {
     m_chosen.reset();
-    exec();
+    Modal::run(*this);
     return m_chosen;
 }

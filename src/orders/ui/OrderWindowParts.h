@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/ui/ModalRunner.h"
+
 #include <QDialog>
-#include <functional>
 
 class QLabel;
 class QGridLayout;
@@ -11,10 +12,10 @@ class TEditV;
 // Small pieces the order windows share.
 namespace OrderWindowParts {
 
-// How a window opened from an order window is shown: modally (exec) in the
-// program; tests give their own runner that drives the dialog and returns.
-using ModalRunner = std::function<void(QDialog &)>;
-inline ModalRunner execRunner() { return [](QDialog &d) { d.exec(); }; }
+// How a window opened from an order window is shown: through the shared seam
+// unless a test gives the order window a runner of its own.
+using ::ModalRunner;
+inline ModalRunner execRunner() { return [](QDialog &d) { Modal::run(d); }; }
 
 // A read-only field without tab stop.
 TEditV *readOnlyField(QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft);

@@ -1,6 +1,7 @@
 #include "orders/ui/OrderWindows.h"
 
 #include "core/MenuDefinition.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfPrincipal.h"
 #include "orders/OrderMode.h"
 #include "orders/ui/TfDadosEntrega.h"
@@ -35,7 +36,7 @@ void OrderWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
 
 void OrderWindows::openOrders()
 {
-    m_manutPed->exec();
+    Modal::run(*m_manutPed);
 }
 
 OrderWindowHooks OrderWindows::connectOrderWindows()

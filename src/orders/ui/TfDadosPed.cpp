@@ -7,6 +7,7 @@
 #include "controls/ui/WindowConventions.h"
 #include "core/ResultSetModel.h"
 #include "core/ui/FocusWatch.h"
+#include "core/ui/ModalRunner.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "orders/ui/TfDadosEntrega.h"
@@ -282,7 +283,7 @@ bool TfDadosPed::openOrder(OrderMode mode, const QString &code)
 {
     if (!prepare(mode, code))
         return false;
-    exec();
+    Modal::run(*this);
     return true;
 }
 

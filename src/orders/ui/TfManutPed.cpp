@@ -9,6 +9,7 @@
 #include "core/DbError.h"
 #include "core/Funcoes.h"
 #include "core/MessageService.h"
+#include "core/ui/ModalRunner.h"
 #include "orders/OrderListModel.h"
 #include "orders/OrderMode.h"
 #include "orders/ui/TfPedidosPendentes.h"
@@ -283,7 +284,7 @@ void TfManutPed::openUnfinished()
                 m_hooks.openOrderEntry(OrderModeText::toText(OrderMode::Inclui), code);
         },
         may, this);
-    window.exec();
+    Modal::run(window);
 }
 
 void TfManutPed::move(OrderStatus::Move move)

@@ -5,6 +5,7 @@
 #include "core/DbError.h"
 #include "core/MessageService.h"
 #include "core/Session.h"
+#include "core/ui/ModalRunner.h"
 #include "orders/TicketData.h"
 #include "orders/TicketReport.h"
 #include "reports/ReportDocument.h"
@@ -30,7 +31,7 @@ bool preview(AppContext &ctx, const QString &codPed, QWidget *parent)
     ticket->empresaFone = ctx.session.empFone;
     ReportPreview window(TicketReport::document(*ticket, ctx.session.obs == QStringLiteral("S"), ctx.clock.now()),
                          ctx.messages, parent);
-    window.exec();
+    Modal::run(window);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/MenuDefinition.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfPrincipal.h"
 #include "orders/TicketPrinting.h"
 #include "orders/ui/TfConfigImpPed.h"
@@ -17,7 +18,7 @@ void plugInto(TfPrincipal &principal, AppContext &ctx)
     principal.setAction(MenuAction::ConfigImpPed, [made, main = &principal, context = &ctx] {
         if (!*made)
             *made = std::make_unique<TfConfigImpPed>(*context, main);
-        (*made)->exec();
+        Modal::run(**made);
     });
 }
 

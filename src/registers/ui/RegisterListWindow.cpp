@@ -1,6 +1,7 @@
 #include "registers/ui/RegisterListWindow.h"
 
 #include "controls/ui/WindowConventions.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/RecordDataWindow.h"
 
 #include <QPushButton>
@@ -38,7 +39,7 @@ RegisterListWindow::~RegisterListWindow() = default;
 void RegisterListWindow::openData(Modo modo, const QString &code)
 {
     m_data.dataLogic().open(modo, code);
-    m_data.exec();
+    Modal::run(m_data);
 }
 
 void RegisterListWindow::reloadList()

@@ -1,6 +1,7 @@
 #include "registers/ui/RegisterWindows.h"
 
 #include "core/MenuDefinition.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfPrincipal.h"
 #include "registers/ui/TfDadosCli.h"
 #include "registers/ui/TfDadosEnt.h"
@@ -113,27 +114,27 @@ TfEmpresa &RegisterWindows::company()
 
 void RegisterWindows::openDeliveryPersons()
 {
-    deliveryPersonList().exec();
+    Modal::run(deliveryPersonList());
 }
 
 void RegisterWindows::openRegions()
 {
-    regionList().exec();
+    Modal::run(regionList());
 }
 
 void RegisterWindows::openCompany()
 {
-    company().exec();
+    Modal::run(company());
 }
 
 void RegisterWindows::openCustomers()
 {
-    customerList().exec();
+    Modal::run(customerList());
 }
 
 void RegisterWindows::openProducts()
 {
-    productList().exec();
+    Modal::run(productList());
 }
 
 CustomerDataOutcome RegisterWindows::openCustomerData(const CustomerRequest &request)
@@ -143,7 +144,7 @@ CustomerDataOutcome RegisterWindows::openCustomerData(const CustomerRequest &req
     const auto handBack = connect(&data, &TfDadosCli::handedBack, this,
                                   [&outcome](const CustomerHandBack &h) { outcome.handBack = h; });
     data.logic().setRequest(request);
-    outcome.saved = data.exec() == QDialog::Accepted;
+    outcome.saved = Modal::run(data) == QDialog::Accepted;
     disconnect(handBack);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "registers/ui/TfManut_Cli.h"
 
+#include "core/ui/ModalRunner.h"
 #include "registers/CustomerListDescription.h"
 #include "registers/ui/TfDadosCli.h"
 
@@ -12,5 +13,5 @@ TfManut_Cli::TfManut_Cli(AppContext &ctx, TfDadosCli &data, QWidget *parent)
 void TfManut_Cli::openData(Modo modo, const QString &code)
 {
     m_data.logic().setRequest(CustomerRequest::fromList(modo, code));
-    m_data.exec();
+    Modal::run(m_data);
 }

@@ -1,6 +1,7 @@
 #include "reports/ui/ReportPreview.h"
 
 #include "core/MessageService.h"
+#include "core/ui/ModalRunner.h"
 #include "reports/ListReport.h"
 #include "reports/ReportDocument.h"
 #include "reports/SpreadsheetWriter.h"
@@ -45,7 +46,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
     m_choosePrinter = [this](QPrinter &printer) {
         QPrintDialog dialog(&printer, this);
         dialog.setMinMax(1, m_document->pageCount());
-        return dialog.exec() == QDialog::Accepted;
+        return Modal::run(dialog) == QDialog::Accepted;
     };
 
     m_first = button(QStringLiteral("|< Primeira"), QStringLiteral("btPrimeira"), this);

@@ -1,6 +1,7 @@
 #include "reports/ui/ReportWindows.h"
 
 #include "core/AppContext.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfPrincipal.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "orders/ui/TfBuscaEnt.h"
@@ -76,7 +77,7 @@ void ReportWindows::open(const Report::CatalogueEntry &entry)
 {
     if (ReportDialog *dialog = dialogFor(entry)) {
         dialog->setKey(entry.key);
-        dialog->exec();
+        Modal::run(*dialog);
         return;
     }
     ReportProduced produced;

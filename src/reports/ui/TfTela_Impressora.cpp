@@ -3,6 +3,7 @@
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/WindowConventions.h"
+#include "core/ui/ModalRunner.h"
 #include "reports/ListReport.h"
 #include "reports/ui/ReportOutput.h"
 #include "reports/ui/ReportPreview.h"
@@ -13,7 +14,7 @@
 
 TfTela_Impressora::TfTela_Impressora(MessageService &messages, QWidget *parent)
     : QDialog(parent), m_messages(messages), m_printer(std::make_shared<DefaultPrinter>(messages)),
-      m_runPreview([](ReportPreview &preview) { preview.exec(); })
+      m_runPreview([](ReportPreview &preview) { Modal::run(preview); })
 {
     setObjectName(QStringLiteral("TfTela_Impressora"));
     setWindowTitle(QStringLiteral("Escolha uma Opção"));
@@ -49,7 +50,7 @@ TfTela_Impressora::Choice TfTela_Impressora::offer(std::shared_ptr<const Report:
     m_outputKey = outputKey;
     m_choice = Choice::Cancelar; // however else it closes
     m_tela->setFocus();
-    exec();
+    Modal::run(*this);
     const Choice choice = m_choice;
     if (!report || !report->document || outputKey.isEmpty())
         return choice; // an output key that names no layout produces nothing

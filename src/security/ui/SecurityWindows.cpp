@@ -1,6 +1,7 @@
 #include "security/ui/SecurityWindows.h"
 
 #include "core/MenuDefinition.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfPrincipal.h"
 #include "security/ui/SwitchWindow.h"
 #include "security/ui/TfConsulta_Log.h"
@@ -29,10 +30,10 @@ void SecurityWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
             *made = std::make_unique<SecurityWindows>(*context, main);
         return **made;
     };
-    principal.setAction(MenuAction::ManutUsuarios, [windows] { windows().manutUsuarios().exec(); });
-    principal.setAction(MenuAction::ConfigLogin, [windows] { windows().configLogin().exec(); });
-    principal.setAction(MenuAction::ConfigLog, [windows] { windows().configLog().exec(); });
-    principal.setAction(MenuAction::PermissaoUsuarios, [windows] { windows().permissaoUsuarios().exec(); });
-    principal.setAction(MenuAction::ConsultaLog, [windows] { windows().consultaLog().exec(); });
-    principal.setAction(MenuAction::DaRetiraPermissoes, [windows] { windows().daRetiraPermissoes().exec(); });
+    principal.setAction(MenuAction::ManutUsuarios, [windows] { Modal::run(windows().manutUsuarios()); });
+    principal.setAction(MenuAction::ConfigLogin, [windows] { Modal::run(windows().configLogin()); });
+    principal.setAction(MenuAction::ConfigLog, [windows] { Modal::run(windows().configLog()); });
+    principal.setAction(MenuAction::PermissaoUsuarios, [windows] { Modal::run(windows().permissaoUsuarios()); });
+    principal.setAction(MenuAction::ConsultaLog, [windows] { Modal::run(windows().consultaLog()); });
+    principal.setAction(MenuAction::DaRetiraPermissoes, [windows] { Modal::run(windows().daRetiraPermissoes()); });
 }

@@ -7,6 +7,7 @@
 #include "core/DbError.h"
 #include "core/MessageService.h"
 #include "core/ResultSetModel.h"
+#include "core/ui/ModalRunner.h"
 #include "security/ui/TfDados_Usuarios.h"
 
 #include <QGroupBox>
@@ -127,7 +128,7 @@ void TfManut_Usuarios::open(Modo modo)
     if (!m_logic.mayOpen(modo))
         return;
     m_data.logic().open(modo, modo == Modo::Inclui ? QString() : m_logic.currentCode());
-    m_data.exec();
+    Modal::run(m_data);
 }
 
 void TfManut_Usuarios::refresh()

@@ -1,6 +1,7 @@
 #include "stock/ui/StockWindows.h"
 
 #include "core/MenuDefinition.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfPrincipal.h"
 #include "orders/ui/TfBusca_Produtos.h"
 #include "stock/ui/TfEntrada_Estq.h"
@@ -25,7 +26,7 @@ void StockWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
             *made = std::make_unique<StockWindows>(*context, main);
         return **made;
     };
-    principal.setAction(MenuAction::EntradaEstq, [windows] { windows().entrada().exec(); });
-    principal.setAction(MenuAction::SaidaEstq, [windows] { windows().saida().exec(); });
-    principal.setAction(MenuAction::ManutMovEstq, [windows] { windows().manutMovEstq().exec(); });
+    principal.setAction(MenuAction::EntradaEstq, [windows] { Modal::run(windows().entrada()); });
+    principal.setAction(MenuAction::SaidaEstq, [windows] { Modal::run(windows().saida()); });
+    principal.setAction(MenuAction::ManutMovEstq, [windows] { Modal::run(windows().manutMovEstq()); });
 }

@@ -1,6 +1,7 @@
 #include "utilities/ui/UtilitiesWindows.h"
 
 #include "core/MenuDefinition.h"
+#include "core/ui/ModalRunner.h"
 #include "core/ui/TfPrincipal.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"
@@ -38,10 +39,10 @@ void UtilitiesWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
     });
 }
 
-void UtilitiesWindows::openBackup() { m_backup->exec(); }
+void UtilitiesWindows::openBackup() { Modal::run(*m_backup); }
 
 bool UtilitiesWindows::openRestore()
 {
-    m_restore->exec();
+    Modal::run(*m_restore);
     return m_restore->restored();
 }
