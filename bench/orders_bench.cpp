@@ -6,7 +6,8 @@
 // Firebird server instead of the in-process engine.
 // The shops are generated on first use into the cache folder and reused;
 // what the benchmark writes into them is removed at the end. Each figure is
-// the median of R turns (default 60) after 5 warm-up turns.
+// the median of R turns (default 60) after 5 warm-up turns; its multiple is
+// against the median of the one-row commits timed after each of those turns.
 #include "TenYearShop.h"
 
 #include "core/AppContext.h"
@@ -214,25 +215,43 @@ struct Figures {
     const char *name;
     double small;
     double large;
+    // The one-row commit timed beside each of this operation's turns, on the
+    // same shop: the unit its multiple is given in.
+    double smallFloor;
+    double largeFloor;
 };
+
+double oneRowCommit(Shop &shop)
+{
+    QElapsedTimer timer;
+    timer.start();
+    shop.db().execute(QStringLiteral("Update Configuracoes Set LOGIN=LOGIN"));
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 // Median milliseconds of each operation on both shops. The two are measured
 // in turns, so that whatever else the machine does weighs on both alike, after
 // a few warm-up turns that bring the pages the operation reads into memory.
+// Each turn is followed by a one-row commit on the same shop: a shared disk
+// slows down and speeds up from one minute to the next, and the multiple of an
+// operation is taken against the commits of the same minutes.
 std::vector<Figures> measure(Shop &small, Shop &large, int repeat)
 {
     const std::vector<Operation> a = operations(small), b = operations(large);
     std::vector<Figures> result;
     for (size_t i = 0; i < a.size(); ++i) {
-        std::vector<double> ta, tb;
+        std::vector<double> ta, tb, fa, fb;
         for (int rep = 1; rep <= repeat + 5; ++rep) {
-            const double x = once(a[i], rep), y = once(b[i], rep);
+            const double x = once(a[i], rep), xf = oneRowCommit(small);
+            const double y = once(b[i], rep), yf = oneRowCommit(large);
             if (rep > 5) {
                 ta.push_back(x);
                 tb.push_back(y);
+                fa.push_back(xf);
+                fb.push_back(yf);
             }
         }
-        result.push_back({a[i].name, median(ta), median(tb)});
+        result.push_back({a[i].name, median(ta), median(tb), median(fa), median(fb)});
     }
     return result;
 }
@@ -266,8 +285,8 @@ int main(int argc, char **argv)
     Shop largeShop(bigFile, TenYearShop::sizeFor(big));
     const std::vector<Figures> figures = measure(smallShop, largeShop, repeat);
 
-    // Every figure also as a multiple of the one-row commit of its own shop.
-    const Figures &floor = figures.front();
+    // Every figure also as a multiple of the one-row commit of its own shop,
+    // timed in the same turns.
     if (!tsv) {
         std::printf("forced writes: small %s, ten years %s\n", DiskFloor::forcedWrites(smallShop.db()) ? "on" : "OFF",
                     DiskFloor::forcedWrites(largeShop.db()) ? "on" : "OFF");
@@ -276,7 +295,7 @@ int main(int argc, char **argv)
     }
     for (const Figures &f : figures) {
         const double ratio = f.small > 0 ? f.large / f.small : 0;
-        const double xs = f.small / floor.small, xl = f.large / floor.large;
+        const double xs = f.small / f.smallFloor, xl = f.large / f.largeFloor;
         if (tsv)
             std::printf("%s\t%.2f\t%.1f\t%.2f\t%.1f\t%.2f\n", f.name, f.small, xs, f.large, xl, ratio);
         else
