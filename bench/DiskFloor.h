@@ -29,6 +29,19 @@ inline bool forcedWrites(Database &db)
     return db.select(QStringLiteral("Select MON$FORCED_WRITES From MON$DATABASE")).first().value(0).toInt() == 1;
 }
 
+// Pages this connection has written so far (MON$IO_STATS of its attachment).
+// With forced writes on each is a synchronous write, so the pages a save
+// writes, beside those of a one-row commit, give its multiple free of the
+// shared disk's moods.
+inline qint64 pageWrites(Database &db)
+{
+    return db.select(QStringLiteral("Select io.MON$PAGE_WRITES From MON$IO_STATS io Join MON$ATTACHMENTS a "
+                                    "On a.MON$STAT_ID = io.MON$STAT_ID Where a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+        .first()
+        .value(0)
+        .toInt();
+}
+
 // One-row update and commit: the smallest save there is.
 inline double oneRowCommitMs(Database &db)
 {

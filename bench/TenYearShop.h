@@ -12,6 +12,7 @@
 // switched off while loading and rebuilt once at the end.
 
 #include "core/Database.h"
+#include "core/SchemaUpgrade.h"
 #include "DiskFloor.h"
 #include "db/NewDatabase.h"
 
@@ -179,6 +180,34 @@ inline void generate(const QString &file, const Size &s, bool verbose)
     db.close();
 }
 
+// A shop cached by an older benchmark gets the indexes this build's
+// databases have (the allocation and query indexes added since, without the
+// redundant ones), as the program's start would give it; otherwise a save
+// would be measured against a table scan no shop runs.
+inline void bringIndexesUpToDate(const QString &file, bool verbose)
+{
+    Database db;
+    db.open(file, Database::Engine::Embedded);
+    const ResultSet rows = db.select(QStringLiteral(
+        "select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0"));
+    QStringList present;
+    for (int i = 0; i < rows.size(); ++i)
+        present << rows.value(i, 0).toString().toUpper();
+    QList<SchemaUpgrade::IndexStatement> wanted = SchemaUpgrade::allocationIndexStatements();
+    wanted += SchemaUpgrade::queryIndexStatements();
+    for (const SchemaUpgrade::IndexStatement &index : wanted) {
+        if (present.contains(index.name.toUpper()))
+            continue;
+        if (verbose)
+            std::fprintf(stderr, "creating %s in %s\n", qPrintable(index.name), qPrintable(file));
+        run(db, index.createSql);
+    }
+    for (const QString &name : SchemaUpgrade::redundantIndexes())
+        if (present.contains(name.toUpper()))
+            run(db, QStringLiteral("drop index %1").arg(name));
+    db.close();
+}
+
 } // namespace detail
 
 // The cached shop of `orders` orders, made first when missing (under a
@@ -187,6 +216,8 @@ inline QString ensure(int orders, bool verbose = true)
 {
     const QString file = cachedFile(orders);
     if (QFile::exists(file)) {
+        DiskFloor::setForcedWrites(file, false);
+        detail::bringIndexesUpToDate(file, verbose);
         // Forced writes on, as a shop runs (shops cached by an older
         // benchmark were left with them off).
         DiskFloor::setForcedWrites(file, true);

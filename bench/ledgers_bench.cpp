@@ -63,8 +63,12 @@ void load(Database &db, const char *what, int rows, const QString &insert, const
     std::fflush(stdout);
 }
 
-// The median one-row update and commit of this run, once measured.
+// The median one-row update and commit of this run, once measured; once it
+// is, every measured figure is also followed by a one-row commit on g_db, and
+// its multiple is taken against the median of those: the disk of a shared
+// machine changes speed from one minute to the next.
 double g_oneRowCommit = 0;
+Database *g_db = nullptr;
 
 // First run and the median of the next ones, in milliseconds; `setup` runs
 // before each one, untimed.
@@ -72,21 +76,36 @@ void measure(const char *what, const std::function<void()> &run, int repeats = 7
              const std::function<void()> &setup = {})
 {
     QElapsedTimer t;
-    std::vector<double> times;
+    std::vector<double> times, units, pages, unitPages;
     for (int i = 0; i <= repeats; ++i) {
         if (setup)
             setup();
+        const qint64 p0 = g_db ? DiskFloor::pageWrites(*g_db) : 0;
         t.restart();
         run();
         times.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (g_oneRowCommit > 0 && i > 0) {
+            const qint64 p1 = DiskFloor::pageWrites(*g_db);
+            units.push_back(DiskFloor::oneRowCommitMs(*g_db));
+            pages.push_back(double(p1 - p0));
+            unitPages.push_back(double(DiskFloor::pageWrites(*g_db) - p1));
+        }
     }
     const double first = times.front();
     times.erase(times.begin());
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
-    if (g_oneRowCommit > 0)
-        std::printf("%-58s first %8.2f ms   median %8.2f ms = %5.1f x one-row commit\n", what, first, median,
-                    median / g_oneRowCommit);
+    if (g_oneRowCommit > 0) {
+        auto middle = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        const double unit = middle(units), written = middle(pages), unitWritten = middle(unitPages);
+        // Pages written (MON$IO_STATS), and as a multiple of a one-row commit's.
+        std::printf("%-58s first %8.2f ms   median %8.2f ms = %5.1f x one-row commit (%.2f ms); "
+                    "%.0f pages = %.1f x\n",
+                    what, first, median, median / unit, unit, written, written / unitWritten);
+    }
     else
         std::printf("%-58s first %8.2f ms   median %8.2f ms\n", what, first, median);
     std::fflush(stdout);
@@ -157,6 +176,7 @@ int main(int argc, char **argv)
                    {{"c", QStringLiteral("         1")}});
     });
     g_oneRowCommit = DiskFloor::oneRowCommitMedianMs(db);
+    g_db = &db;
     std::printf("one-row commit of this run (the unit below): %.2f ms\n", g_oneRowCommit);
 
     std::printf("\nqueries (a day and a month in the middle of the ten years)\n");

@@ -22,7 +22,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -140,34 +142,55 @@ int main(int argc, char **argv)
     list.setPeriod(lastDay, lastDay);
     OrderStatusLogic status(ctx, list, [](const QString &, const QString &) { return true; });
     QStringList codes;
-    for (int i = 0; i < list.size() && codes.size() < 20; ++i)
+    for (int i = 0; i < list.size() && codes.size() < 40; ++i)
         codes << list.codeAt(i);
     for (const QString &code : codes)
         db.execute(QStringLiteral("update Pedidos set PED_DataS=PED_Data, PED_DataT=PED_Data where PED_Codigo=:c"),
                    {{"c", code}});
     QElapsedTimer t;
+    // Each closing is followed by a one-row commit: the disk of a shared
+    // machine changes speed from one minute to the next, so the multiple is
+    // taken against the commits timed among the closings themselves.
+    struct Closings {
+        double ms;
+        double unit;
+        double pages;     // written by a closing (MON$IO_STATS)
+        double unitPages; // written by the one-row commit
+    };
     auto closeAll = [&](OrderStatusLogic &logic, const QStringList &toClose) {
         for (const QString &code : toClose)
             db.execute(QStringLiteral("update Pedidos set PED_Situ='S' where PED_Codigo=:c"), {{"c", code}});
-        qint64 spent = 0;
+        std::vector<double> spent, unit, pages, unitPages;
         for (const QString &code : toClose) {
+            const qint64 p0 = DiskFloor::pageWrites(db);
             t.start();
             logic.run(OrderStatus::Move::Fechado, code);
-            spent += t.nsecsElapsed();
+            spent.push_back(double(t.nsecsElapsed()) / 1e6);
+            const qint64 p1 = DiskFloor::pageWrites(db);
+            unit.push_back(DiskFloor::oneRowCommitMs(db));
+            pages.push_back(double(p1 - p0));
+            unitPages.push_back(double(DiskFloor::pageWrites(db) - p1));
         }
-        return double(spent) / 1e6 / toClose.size();
+        auto median = [](std::vector<double> v) {
+            std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+            return v[v.size() / 2];
+        };
+        return Closings{median(spent), median(unit), median(pages), median(unitPages)};
     };
     list.setPeriod(lastDay, lastDay);
-    const double withList = closeAll(status, codes.mid(0, 10));
-    std::printf("closing an order, with the day's list re-read:           %.1f ms = %.1f x\n", withList,
-                withList / floor);
+    const Closings withList = closeAll(status, codes.mid(0, 20));
+    std::printf("closing an order, with the day's list re-read:           %.1f ms = %.1f x (of %.2f ms); "
+                "%.0f pages = %.1f x\n",
+                withList.ms, withList.ms / withList.unit, withList.unit, withList.pages,
+                withList.pages / withList.unitPages);
     // The same without the window's list (no status ticked): the transaction alone.
     OrderListLogic noList(ctx);
     noList.show({});
     OrderStatusLogic alone(ctx, noList, [](const QString &, const QString &) { return true; });
-    const double closing = closeAll(alone, codes.mid(10));
-    std::printf("closing an order, status, cash credit and commission:    %.1f ms = %.1f x\n", closing,
-                closing / floor);
+    const Closings closing = closeAll(alone, codes.mid(20));
+    std::printf("closing an order, status, cash credit and commission:    %.1f ms = %.1f x (of %.2f ms); "
+                "%.0f pages = %.1f x\n",
+                closing.ms, closing.ms / closing.unit, closing.unit, closing.pages, closing.pages / closing.unitPages);
     // The ledgers' share: both codes allocated and both rows written, timed
     // up to (not including) the end of the transaction, which is rolled back.
     qint64 booking = 0;

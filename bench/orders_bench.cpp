@@ -6,7 +6,8 @@
 // Firebird server instead of the in-process engine.
 // The shops are generated on first use into the cache folder and reused;
 // what the benchmark writes into them is removed at the end. Each figure is
-// the median of R turns (default 60) after 5 warm-up turns.
+// the median of R turns (default 60) after 5 warm-up turns; its multiple is
+// against the median of the one-row commits timed after each of those turns.
 #include "TenYearShop.h"
 
 #include "core/AppContext.h"
@@ -47,10 +48,34 @@ private:
 
 const char *const kOneRowCommit = "one-row update and commit";
 
+// Times the part of a turn between start() and nsecsElapsed(), and counts
+// the pages its connection wrote meanwhile (read outside the timed part).
+class Stopwatch {
+public:
+    explicit Stopwatch(Database &db) : m_db(db) {}
+    void start()
+    {
+        m_pages = DiskFloor::pageWrites(m_db);
+        m_timer.start();
+    }
+    qint64 nsecsElapsed()
+    {
+        const qint64 ns = m_timer.nsecsElapsed();
+        m_pages = DiskFloor::pageWrites(m_db) - m_pages;
+        return ns;
+    }
+    qint64 pages() const { return m_pages; }
+
+private:
+    Database &m_db;
+    QElapsedTimer m_timer;
+    qint64 m_pages = 0;
+};
+
 struct Operation {
     const char *name;
     // One repetition: untimed set-up, then the timed part.
-    std::function<void(int rep, QElapsedTimer &timer, qint64 &elapsed)> run;
+    std::function<void(int rep, Stopwatch &timer, qint64 &elapsed)> run;
 };
 
 class Shop {
@@ -130,41 +155,41 @@ std::vector<Operation> operations(Shop &shop)
     return {
         // The disk's floor, measured in the same turns as the saves.
         {kOneRowCommit,
-         [&shop](int, QElapsedTimer &t, qint64 &e) {
+         [&shop](int, Stopwatch &t, qint64 &e) {
              t.start();
              shop.db().execute(QStringLiteral("Update Configuracoes Set LOGIN=LOGIN"));
              e = t.nsecsElapsed();
          }},
         {"next order number + provisional row",
-         [&shop](int, QElapsedTimer &t, qint64 &e) {
+         [&shop](int, Stopwatch &t, qint64 &e) {
              OrderEntryLogic order(shop.ctx());
              t.start();
              order.open(OrderMode::Inclui);
              e = t.nsecsElapsed();
          }},
         {"telephone lookup (found)",
-         [&shop, fresh](int rep, QElapsedTimer &t, qint64 &e) {
+         [&shop, fresh](int rep, Stopwatch &t, qint64 &e) {
              auto order = fresh();
              t.start();
              order->leaveTelephone(shop.telephoneOf(rep));
              e = t.nsecsElapsed();
          }},
         {"telephone lookup (not found)",
-         [&shop, fresh](int rep, QElapsedTimer &t, qint64 &e) {
+         [&shop, fresh](int rep, Stopwatch &t, qint64 &e) {
              auto order = fresh();
              t.start();
              order->leaveTelephone(QStringLiteral("0") + QString::number(rep));
              e = t.nsecsElapsed();
          }},
         {"one item saved",
-         [&shop, fresh](int rep, QElapsedTimer &t, qint64 &e) {
+         [&shop, fresh](int rep, Stopwatch &t, qint64 &e) {
              auto order = fresh();
              t.start();
              shop.item(*order, rep);
              e = t.nsecsElapsed();
          }},
         {"delivery data saved",
-         [&shop, fresh](int rep, QElapsedTimer &t, qint64 &e) {
+         [&shop, fresh](int rep, Stopwatch &t, qint64 &e) {
              auto order = fresh();
              order->leaveTelephone(shop.telephoneOf(rep));
              shop.item(*order, rep);
@@ -173,7 +198,7 @@ std::vector<Operation> operations(Shop &shop)
              e = t.nsecsElapsed();
          }},
         {"Finalizar",
-         [&shop, fresh](int rep, QElapsedTimer &t, qint64 &e) {
+         [&shop, fresh](int rep, Stopwatch &t, qint64 &e) {
              auto order = fresh();
              order->leaveTelephone(shop.telephoneOf(rep));
              shop.item(*order, rep);
@@ -182,7 +207,7 @@ std::vector<Operation> operations(Shop &shop)
              e = t.nsecsElapsed();
          }},
         {"whole order (number, lookup, 3 items, delivery, finish)",
-         [&shop](int rep, QElapsedTimer &t, qint64 &e) {
+         [&shop](int rep, Stopwatch &t, qint64 &e) {
              t.start();
              OrderEntryLogic order(shop.ctx());
              order.open(OrderMode::Inclui);
@@ -202,11 +227,13 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-double once(const Operation &op, int rep)
+// Milliseconds of one turn's timed part; its pages written go to *pages.
+double once(const Operation &op, Shop &shop, int rep, double *pages)
 {
-    QElapsedTimer timer;
+    Stopwatch timer(shop.db());
     qint64 elapsed = 0;
     op.run(rep, timer, elapsed);
+    *pages = double(timer.pages());
     return double(elapsed) / 1e6;
 }
 
@@ -214,25 +241,56 @@ struct Figures {
     const char *name;
     double small;
     double large;
+    // The one-row commit timed beside each of this operation's turns, on the
+    // same shop: the unit its multiple is given in.
+    double smallFloor;
+    double largeFloor;
+    // Median pages written by one turn (MON$IO_STATS), and by a one-row commit.
+    double smallPages;
+    double largePages;
+    double smallFloorPages;
+    double largeFloorPages;
 };
+
+double oneRowCommit(Shop &shop)
+{
+    QElapsedTimer timer;
+    timer.start();
+    shop.db().execute(QStringLiteral("Update Configuracoes Set LOGIN=LOGIN"));
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 // Median milliseconds of each operation on both shops. The two are measured
 // in turns, so that whatever else the machine does weighs on both alike, after
 // a few warm-up turns that bring the pages the operation reads into memory.
+// Each turn is followed by a one-row commit on the same shop: a shared disk
+// slows down and speeds up from one minute to the next, and the multiple of an
+// operation is taken against the commits of the same minutes.
 std::vector<Figures> measure(Shop &small, Shop &large, int repeat)
 {
     const std::vector<Operation> a = operations(small), b = operations(large);
     std::vector<Figures> result;
+    // One turn and its one-row commit: times and pages written by each.
+    auto turn = [](const Operation &op, Shop &shop, int rep, double *v) {
+        v[0] = once(op, shop, rep, &v[2]);
+        const qint64 p1 = DiskFloor::pageWrites(shop.db());
+        v[1] = oneRowCommit(shop);
+        v[3] = double(DiskFloor::pageWrites(shop.db()) - p1);
+    };
     for (size_t i = 0; i < a.size(); ++i) {
-        std::vector<double> ta, tb;
+        std::vector<double> s[4], l[4];
         for (int rep = 1; rep <= repeat + 5; ++rep) {
-            const double x = once(a[i], rep), y = once(b[i], rep);
-            if (rep > 5) {
-                ta.push_back(x);
-                tb.push_back(y);
-            }
+            double x[4], y[4];
+            turn(a[i], small, rep, x);
+            turn(b[i], large, rep, y);
+            if (rep > 5)
+                for (int k = 0; k < 4; ++k) {
+                    s[k].push_back(x[k]);
+                    l[k].push_back(y[k]);
+                }
         }
-        result.push_back({a[i].name, median(ta), median(tb)});
+        result.push_back({a[i].name, median(s[0]), median(l[0]), median(s[1]), median(l[1]), median(s[2]),
+                          median(l[2]), median(s[3]), median(l[3])});
     }
     return result;
 }
@@ -266,21 +324,26 @@ int main(int argc, char **argv)
     Shop largeShop(bigFile, TenYearShop::sizeFor(big));
     const std::vector<Figures> figures = measure(smallShop, largeShop, repeat);
 
-    // Every figure also as a multiple of the one-row commit of its own shop.
-    const Figures &floor = figures.front();
+    // Every figure also as a multiple of the one-row commit of its own shop,
+    // timed in the same turns.
     if (!tsv) {
         std::printf("forced writes: small %s, ten years %s\n", DiskFloor::forcedWrites(smallShop.db()) ? "on" : "OFF",
                     DiskFloor::forcedWrites(largeShop.db()) ? "on" : "OFF");
-        std::printf("%-58s %10s %8s %12s %8s %7s\n", "operation", "ms small", "x small", "ms ten years", "x ten y",
-                    "ratio");
+        std::printf("%-58s %10s %8s %12s %8s %7s %8s %8s\n", "operation", "ms small", "x small", "ms ten years",
+                    "x ten y", "ratio", "pages s", "pages t");
     }
     for (const Figures &f : figures) {
         const double ratio = f.small > 0 ? f.large / f.small : 0;
-        const double xs = f.small / floor.small, xl = f.large / floor.large;
+        const double xs = f.small / f.smallFloor, xl = f.large / f.largeFloor;
+        // Pages written, and as a multiple of those of a one-row commit.
+        const QString ps = QStringLiteral("%1=%2x").arg(f.smallPages).arg(f.smallPages / f.smallFloorPages, 0, 'f', 1);
+        const QString pl = QStringLiteral("%1=%2x").arg(f.largePages).arg(f.largePages / f.largeFloorPages, 0, 'f', 1);
         if (tsv)
-            std::printf("%s\t%.2f\t%.1f\t%.2f\t%.1f\t%.2f\n", f.name, f.small, xs, f.large, xl, ratio);
+            std::printf("%s\t%.2f\t%.1f\t%.2f\t%.1f\t%.2f\t%s\t%s\n", f.name, f.small, xs, f.large, xl, ratio,
+                        qPrintable(ps), qPrintable(pl));
         else
-            std::printf("%-58s %10.2f %8.1f %12.2f %8.1f %7.2f\n", f.name, f.small, xs, f.large, xl, ratio);
+            std::printf("%-58s %10.2f %8.1f %12.2f %8.1f %7.2f %8s %8s\n", f.name, f.small, xs, f.large, xl, ratio,
+                        qPrintable(ps), qPrintable(pl));
     }
     return 0;
 }

@@ -36,6 +36,10 @@ const QString kEmDigitacao =
 
 const QString kSelectStatus =
     QStringLiteral("Select PED_SITU, PED_DATA From Pedidos Where PED_Codigo=:cCodigo");
+// Everything a move needs of the order's row, in one read under its lock.
+const QString kSelectLocked =
+    QStringLiteral("Select PED_SITU, PED_DATA, PED_TOTAL, PED_CODENT, PED_CODREG, PED_VENT, PED_QENT, PED_DATAS, "
+                   "PED_DATAT From Pedidos Where PED_Codigo=:cCodigo With Lock");
 
 QString statusOf(const ResultSet &rows)
 {
@@ -78,31 +82,30 @@ OrderStatusLogic::Outcome OrderStatusLogic::run(Move move, const QString &codigo
         return Outcome::Refused;
     if (codigo.isEmpty())
         return Outcome::Stopped;
+    bool saved = false;
     try {
         const QString status = readStatus(codigo);
         if (!OrderStatus::allows(move, status))
             return refuse(move, status);
         if (move == Move::Cancelar && !m_ctx.messages.confirm(QStringLiteral("Deseja Cancelar o Pedido ?")))
             return Outcome::Stopped;
-        if (!rule.deliveryMode.isEmpty()) {
-            const bool saved = m_delivery && m_delivery(rule.deliveryMode, codigo);
-            m_list.reloadKeeping(codigo);
-            // Another workstation may have moved the order while the delivery
-            // window was open: the status it has now decides the refusal.
-            if (const QString now = readStatus(codigo); !OrderStatus::allows(move, now))
-                return refuse(move, now);
-            if (const Outcome o = checkDelivery(move, codigo, saved); o != Outcome::Done)
-                return o;
-        }
+        if (!rule.deliveryMode.isEmpty())
+            saved = m_delivery && m_delivery(rule.deliveryMode, codigo);
 
         for (int attempt = 1;; ++attempt) {
-            if (commit(move, codigo) == Commit::Done)
+            // Another workstation may have moved the order while the delivery
+            // window was open, or meanwhile: the status the locked row holds
+            // decides the refusal.
+            const Commit c = commit(move, codigo, saved);
+            if (c.result == Commit::Result::Done)
                 break;
-            // Another workstation moved the order meanwhile: its status now decides.
-            const QString now = readStatus(codigo);
-            if (!OrderStatus::allows(move, now)) {
+            if (c.result == Commit::Result::Refused) {
                 m_list.reloadKeeping(codigo);
-                return refuse(move, now) == Outcome::Refused ? Outcome::Refused : Outcome::Stopped;
+                return c.refusal.isEmpty() ? refuse(move, c.status) : refuseDelivery(c.refusal);
+            }
+            if (c.result == Commit::Result::Gone) {
+                m_list.reloadKeeping(codigo);
+                return Outcome::Stopped;
             }
             if (attempt == kAttempts) {
                 // Still allowed but never written: the locks of other
@@ -126,82 +129,78 @@ OrderStatusLogic::Outcome OrderStatusLogic::run(Move move, const QString &codigo
     return Outcome::Done;
 }
 
-// What the delivery window stored for the order, read back by its code.
-OrderStatusLogic::Outcome OrderStatusLogic::checkDelivery(Move move, const QString &codigo, bool saved)
+OrderStatusLogic::Outcome OrderStatusLogic::refuseDelivery(const QString &text)
 {
-    const ResultSet rows = m_ctx.db.select(
-        QStringLiteral("Select PED_CODENT, PED_CODREG, PED_DATAS, PED_DATAT From Pedidos Where PED_Codigo=:cCodPed"),
-        {{QStringLiteral("cCodPed"), codigo}});
-    if (rows.isEmpty())
-        return Outcome::Stopped;
-    const Row row = rows.first();
-    if (row.text(QStringLiteral("PED_CODENT")).trimmed().isEmpty() ||
-        row.text(QStringLiteral("PED_CODREG")).trimmed().isEmpty()) {
-        m_ctx.messages.error(kFaltaEntregador);
-        return Outcome::Refused;
-    }
-    if (move == Move::SaiuEntrega) {
-        if (row.value(QStringLiteral("PED_DATAS")).isNull()) {
-            m_ctx.messages.error(kGravarSaiu);
-            return Outcome::Refused;
-        }
-        return Outcome::Done;
-    }
-    // Closing needs a save made during this opening: dates kept from an
-    // earlier opening would close the order with data nobody confirmed.
-    if (!saved || row.value(QStringLiteral("PED_DATAS")).isNull() || row.value(QStringLiteral("PED_DATAT")).isNull()) {
-        m_ctx.messages.error(kGravarFechado);
-        return Outcome::Refused;
-    }
-    return Outcome::Done;
+    m_ctx.messages.error(text);
+    return Outcome::Refused;
 }
 
-OrderStatusLogic::Commit OrderStatusLogic::commit(Move move, const QString &codigo)
+// What the delivery window stored for the order, as the locked row holds it:
+// the refusal's text, empty when the move may go on.
+QString OrderStatusLogic::deliveryRefusal(Move move, const Row &row, bool saved)
+{
+    if (row.text(QStringLiteral("PED_CODENT")).trimmed().isEmpty() ||
+        row.text(QStringLiteral("PED_CODREG")).trimmed().isEmpty())
+        return kFaltaEntregador;
+    if (move == Move::SaiuEntrega)
+        return row.value(QStringLiteral("PED_DATAS")).isNull() ? kGravarSaiu : QString();
+    // Closing needs a save made during this opening: dates kept from an
+    // earlier opening would close the order with data nobody confirmed.
+    if (!saved || row.value(QStringLiteral("PED_DATAS")).isNull() || row.value(QStringLiteral("PED_DATAT")).isNull())
+        return kGravarFechado;
+    return {};
+}
+
+OrderStatusLogic::Commit OrderStatusLogic::commit(Move move, const QString &codigo, bool saved)
 {
     const OrderStatus::MoveRule &rule = OrderStatus::rule(move);
     Transaction tx(m_ctx.db);
-    const QString before = statusOf(m_ctx.db.select(tx, kSelectStatus, {{QStringLiteral("cCodigo"), codigo}}));
-    if (!OrderStatus::allows(move, before))
-        return Commit::StatusChanged;
-    qint64 changed = 0;
+    // The order's row read once, locked until the commit: the status it moves
+    // from, the delivery data it was checked with and the figures booked are
+    // all the same version, and a second workstation moving it waits here.
+    ResultSet rows;
     try {
-        // Only from the status just read, and never on an order still being
-        // taken: a workstation that moved the order first makes this touch no
-        // row (or meet its lock and fail).
-        changed = m_ctx.db.execute(tx,
-                                   QStringLiteral("Update Pedidos SET PED_Situ=:cSitu Where PED_Codigo=:cCodigo "
-                                                  "And PED_Situ=:cAtual And PED_Data Is Not Null"),
-                                   {{QStringLiteral("cSitu"), rule.target},
-                                    {QStringLiteral("cCodigo"), codigo},
-                                    {QStringLiteral("cAtual"), before}});
+        rows = m_ctx.db.select(tx, kSelectLocked, {{QStringLiteral("cCodigo"), codigo}});
     } catch (const DbError &e) {
         if (e.category() != DbError::Category::LockConflict)
             throw;
         m_lastConflict = e.message();
+        return {Commit::Result::Conflict};
     }
+    if (rows.isEmpty())
+        return {Commit::Result::Gone};
+    const Row order = rows.first();
+    const QString before = statusOf(rows);
+    if (!OrderStatus::allows(move, before))
+        return {Commit::Result::Refused, before};
+    if (!rule.deliveryMode.isEmpty())
+        if (QString text = deliveryRefusal(move, order, saved); !text.isEmpty())
+            return {Commit::Result::Refused, before, text};
+
+    // Only from the status just read, and never on an order still being
+    // taken; the row is held, so this touches it unless the database says otherwise.
+    const qint64 changed = m_ctx.db.execute(tx,
+                                            QStringLiteral("Update Pedidos SET PED_Situ=:cSitu Where PED_Codigo=:cCodigo "
+                                                           "And PED_Situ=:cAtual And PED_Data Is Not Null"),
+                                            {{QStringLiteral("cSitu"), rule.target},
+                                             {QStringLiteral("cCodigo"), codigo},
+                                             {QStringLiteral("cAtual"), before}});
     if (changed != 1)
-        return Commit::StatusChanged;
+        throw DbError(QStringLiteral("o pedido foi alterado ou excluído em outra estação."));
 
     if (move == Move::Fechado)
-        close(tx, codigo);
+        close(tx, codigo, order);
     else if (move == Move::Cancelar)
-        cancel(tx, codigo, before);
+        cancel(tx, codigo, order, before);
     Funcoes::gravaLog(m_ctx, tx, rule.auditPrefix + codigo);
     tx.commit();
-    return Commit::Done;
+    return {Commit::Result::Done};
 }
 
 // The cash credit of the order total on the order's date, and the delivery
 // person's commission on the closing date when it comes to more than zero.
-void OrderStatusLogic::close(Transaction &tx, const QString &codigo)
+void OrderStatusLogic::close(Transaction &tx, const QString &codigo, const Row &order)
 {
-    const Row order =
-        m_ctx.db
-            .select(tx,
-                    QStringLiteral("Select PED_DATA, PED_TOTAL, PED_CODENT, PED_VENT, PED_QENT, PED_DATAT From Pedidos "
-                                   "Where PED_Codigo=:cCodigo"),
-                    {{QStringLiteral("cCodigo"), codigo}})
-            .first();
     CashLedger::credit(tx, order.value(QStringLiteral("PED_DATA")).toDate(), QStringLiteral("Pedido:") + codigo,
                        order.value(QStringLiteral("PED_TOTAL")).toDecimal(), codigo);
 
@@ -222,7 +221,7 @@ void OrderStatusLogic::close(Transaction &tx, const QString &codigo)
 // Every item's movement is removed and, where one really was, a stocked
 // product gets its quantity back. A closed order also gets the debit of its
 // total; its commission stays as it was.
-void OrderStatusLogic::cancel(Transaction &tx, const QString &codigo, const QString &before)
+void OrderStatusLogic::cancel(Transaction &tx, const QString &codigo, const Row &order, const QString &before)
 {
     const ResultSet items = m_ctx.db.select(
         tx,
@@ -242,10 +241,6 @@ void OrderStatusLogic::cancel(Transaction &tx, const QString &codigo, const QStr
     }
     if (before != OrderStatus::Fechado)
         return;
-    const Row order = m_ctx.db
-                          .select(tx, QStringLiteral("Select PED_DATA, PED_TOTAL From Pedidos Where PED_Codigo=:cCodigo"),
-                                  {{QStringLiteral("cCodigo"), codigo}})
-                          .first();
     CashLedger::debit(tx, order.value(QStringLiteral("PED_DATA")).toDate(),
                       QStringLiteral("Cancelamento de Ped. Fechado:") + codigo,
                       order.value(QStringLiteral("PED_TOTAL")).toDecimal(), codigo);

@@ -7,6 +7,7 @@
 
 struct AppContext;
 class OrderListLogic;
+class Row;
 class Transaction;
 
 // The moves of the group "Alterar Situação" on one order. The order's code is
@@ -34,13 +35,20 @@ public:
     Outcome run(OrderStatus::Move move, const QString &codigo);
 
 private:
-    enum class Commit { Done, StatusChanged };
+    struct Commit {
+        enum class Result { Done, Refused, Gone, Conflict };
+        Commit(Result r, QString s = {}, QString text = {}) : result(r), status(std::move(s)), refusal(std::move(text)) {}
+        Result result;
+        QString status;  // the status the locked row holds (Refused)
+        QString refusal; // the delivery data's refusal, empty when the status refused
+    };
     QString readStatus(const QString &codigo);
     Outcome refuse(OrderStatus::Move move, const QString &status);
-    Outcome checkDelivery(OrderStatus::Move move, const QString &codigo, bool saved);
-    Commit commit(OrderStatus::Move move, const QString &codigo);
-    void close(Transaction &tx, const QString &codigo);
-    void cancel(Transaction &tx, const QString &codigo, const QString &before);
+    Outcome refuseDelivery(const QString &text);
+    static QString deliveryRefusal(OrderStatus::Move move, const Row &row, bool saved);
+    Commit commit(OrderStatus::Move move, const QString &codigo, bool saved);
+    void close(Transaction &tx, const QString &codigo, const Row &order);
+    void cancel(Transaction &tx, const QString &codigo, const Row &order, const QString &before);
 
     AppContext &m_ctx;
     OrderListLogic &m_list;

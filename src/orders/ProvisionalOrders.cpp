@@ -99,7 +99,7 @@ bool Logic::claim(const QString &orderCode)
     QString refusal;
     try {
         mark(m_ctx.db, orderCode);
-        Transaction tx(m_ctx.db);
+        Transaction tx(m_ctx.db, Transaction::Access::ReadOnly);
         if (markedElsewhere(tx, orderCode))
             refusal = kTypedElsewhere;
         else if (m_ctx.db.select(tx, QStringLiteral("Select 1 From Pedidos p Where p.PED_Codigo=:cCodigo And ") +

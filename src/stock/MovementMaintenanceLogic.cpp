@@ -158,43 +158,38 @@ MovementMaintenanceLogic::Outcome MovementMaintenanceLogic::remove(std::int64_t 
     bool gone = false;
     try {
         Transaction tx(m_ctx.db);
-        // The movement as the database holds it, locked: what is undone is
-        // what was booked, and a second workstation reverting it waits here.
-        const ResultSet mov = m_ctx.db.select(
-            tx,
-            QStringLiteral("Select MOV_CodPro, MOV_Oper, MOV_Data, MOV_Quant, MOV_Valor, MOV_Doc From Mov_Estq "
-                           "Where MOV_CodInt=:nCodInt With Lock"),
-            byCode);
-        if (mov.size() > 1)
-            throw DbError(QStringLiteral("Código interno da movimentação repetido: %1").arg(codInt));
-        if (!mov.isEmpty()) {
-            const Row r = mov.first();
+        // The movement removed and read in one statement: what is undone is
+        // what the database held, and a second workstation reverting it
+        // waits for this row, then finds it gone. Nothing removed gives nulls.
+        const Row r = m_ctx.db
+                          .select(tx,
+                                  QStringLiteral("Delete From Mov_Estq Where MOV_CodInt=:nCodInt Returning MOV_CodInt, "
+                                                 "MOV_CodPro, MOV_Oper, MOV_Data, MOV_Quant, MOV_Valor, MOV_Doc"),
+                                  byCode)
+                          .first();
+        gone = r.value(QStringLiteral("MOV_CODINT")).isNull();
+        if (!gone) {
             const QString product = r.text(QStringLiteral("MOV_CODPRO"));
             const QString oper = r.text(QStringLiteral("MOV_OPER"));
             const QString doc = r.text(QStringLiteral("MOV_DOC"));
-            gone = !StockService::deleteMovement(tx, codInt, doc, oper);
-            if (!gone) {
-                if (revert) {
-                    const bool exit = oper == StockService::kExit;
-                    CashLedger::book(tx, {.data = r.value(QStringLiteral("MOV_DATA")).toDate(),
-                                          .dc = exit ? CashLedger::kDebito : CashLedger::kCredito,
-                                          .desc = QStringLiteral("Exclui/Reverte Mov. Prod.:") + product,
-                                          .valor = r.value(QStringLiteral("MOV_VALOR")).toDecimal(),
-                                          // the cash document holds 10 characters, a movement's 20
-                                          .doc = doc.left(kCashDocChars)});
-                    const Decimal quant = r.value(QStringLiteral("MOV_QUANT")).toDecimal();
-                    StockService::changeStockIfStocked(tx, product, oper == StockService::kEntry ? -quant : quant);
-                }
-                Funcoes::gravaLog(m_ctx, tx,
-                                  (revert ? AuditEvent::ManutMovEstqExcRev : AuditEvent::ManutMovEstqExc) + product);
-                tx.commit();
+            if (revert) {
+                const bool exit = oper == StockService::kExit;
+                CashLedger::book(tx, {.data = r.value(QStringLiteral("MOV_DATA")).toDate(),
+                                      .dc = exit ? CashLedger::kDebito : CashLedger::kCredito,
+                                      .desc = QStringLiteral("Exclui/Reverte Mov. Prod.:") + product,
+                                      .valor = r.value(QStringLiteral("MOV_VALOR")).toDecimal(),
+                                      // the cash document holds 10 characters, a movement's 20
+                                      .doc = doc.left(kCashDocChars)});
+                const Decimal quant = r.value(QStringLiteral("MOV_QUANT")).toDecimal();
+                StockService::changeStockIfStocked(tx, product, oper == StockService::kEntry ? -quant : quant);
             }
-        } else {
-            gone = true;
+            Funcoes::gravaLog(m_ctx, tx, (revert ? AuditEvent::ManutMovEstqExcRev : AuditEvent::ManutMovEstqExc) + product);
+            tx.commit();
         }
-    } catch (const DbError &e) {
-        // Another workstation removed it while this one waited for the row.
-        if (e.category() != DbError::Category::LockConflict || stillThere(codInt)) {
+    } catch (const DbError &) {
+        // Another workstation removed it while this one waited for the row
+        // (the engine says so as a conflict, or that the row was erased).
+        if (stillThere(codInt)) {
             m_ctx.messages.error(StockMessages::kNaoConseguiOperacao);
             return Outcome::Failed;
         }

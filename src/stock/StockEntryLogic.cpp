@@ -18,13 +18,15 @@
 namespace {
 
 const QString kSelectProduct = QStringLiteral("Select * FROM PRODUTOS Where PRO_Codigo=:cCodigo");
-// Another workstation may have just changed the description, unit or notes:
-// only what the entry changes is written back. The stock moves through the
-// stock service.
-const QString kUpdatePrices = QStringLiteral(
-    "Update Produtos SET PRO_Min=:nMin,PRO_Margem=:nMargem,PRO_PCusto=:nPCusto,PRO_PVenda=:nPVenda,\n"
+// The product's row written once: another workstation may have just changed
+// the description, unit or notes, so only what the entry changes is written
+// back; the stock moves by the quantity entered (a product made on the spot
+// keeps none), and a product made on the spot takes no entry at all.
+const QString kUpdateProduct = QStringLiteral(
+    "Update Produtos SET PRO_Quant=Case When PRO_FeitoHora='N' Then PRO_Quant + :nQuant Else PRO_Quant End,\n"
+    "PRO_Min=:nMin,PRO_Margem=:nMargem,PRO_PCusto=:nPCusto,PRO_PVenda=:nPVenda,\n"
     "PRO_EMax=:nEMax,PRO_UComp=:dData\n"
-    "Where PRO_Codigo=:cCodigo");
+    "Where PRO_Codigo=:cCodigo And PRO_FeitoHora Is Distinct From 'S'");
 
 } // namespace
 
@@ -152,12 +154,20 @@ bool StockEntryLogic::save()
     QString refusal;
     try {
         const bool done = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
-            // The product as the database holds it now, locked until the commit.
-            const ResultSet product = m_ctx.db.select(
-                tx, QStringLiteral("Select PRO_FeitoHora From Produtos Where PRO_Codigo=:cCodigo With Lock"),
-                {{QStringLiteral("cCodigo"), m_loaded}});
-            if (product.isEmpty() || product.first().text(QStringLiteral("PRO_FEITOHORA")) == QStringLiteral("S")) {
-                refusal = product.isEmpty() ? StockMessages::kProdutoNaoEncontrado : StockMessages::kFeitoNaHora;
+            // The product's row first, the movement's code after it, as every
+            // writer of stock takes them; the row stays locked until the commit.
+            if (m_ctx.db.execute(tx, kUpdateProduct,
+                                 {{QStringLiteral("nQuant"), quant},
+                                  {QStringLiteral("nMin"), newMin},
+                                  {QStringLiteral("nMargem"), newMargin},
+                                  {QStringLiteral("nPCusto"), unitCost},
+                                  {QStringLiteral("nPVenda"), newPrice},
+                                  {QStringLiteral("nEMax"), newMax},
+                                  {QStringLiteral("dData"), date},
+                                  {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
+                refusal = m_ctx.db.select(tx, kSelectProduct, {{QStringLiteral("cCodigo"), m_loaded}}).isEmpty()
+                              ? StockMessages::kProdutoNaoEncontrado
+                              : StockMessages::kFeitoNaHora;
                 return false;
             }
             StockService::insertMovement(tx, {.productCode = m_loaded,
@@ -166,15 +176,6 @@ bool StockEntryLogic::save()
                                               .value = value,
                                               .quantity = quant,
                                               .doc = document});
-            StockService::changeStockIfStocked(tx, m_loaded, quant);
-            m_ctx.db.execute(tx, kUpdatePrices,
-                             {{QStringLiteral("nMin"), newMin},
-                              {QStringLiteral("nMargem"), newMargin},
-                              {QStringLiteral("nPCusto"), unitCost},
-                              {QStringLiteral("nPVenda"), newPrice},
-                              {QStringLiteral("nEMax"), newMax},
-                              {QStringLiteral("dData"), date},
-                              {QStringLiteral("cCodigo"), m_loaded}});
             CashLedger::debit(tx, date, QStringLiteral("Entrada de Produto:") + m_loaded, value,
                               document.left(CashLedger::kDocChars));
             Funcoes::gravaLog(m_ctx, tx, AuditEvent::EntradaEstoque + m_loaded);

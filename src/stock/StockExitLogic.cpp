@@ -15,6 +15,15 @@
 
 #include <stdexcept>
 
+namespace {
+
+// Zero rows: no such product, or fewer units in stock than taken.
+const QString kTakeStock = QStringLiteral(
+    "Update PRODUTOS SET PRO_Quant=Case When PRO_FeitoHora='N' Then PRO_Quant - :nQuant Else PRO_Quant End\n"
+    "Where PRO_Codigo=:cCodigo And (PRO_FeitoHora Is Distinct From 'N' Or Coalesce(PRO_Quant, 0) >= :nQuant)");
+
+} // namespace
+
 StockExitLogic::StockExitLogic(AppContext &ctx) : m_ctx(ctx)
 {
     clear();
@@ -105,19 +114,15 @@ bool StockExitLogic::save()
     enum class Refusal { None, NoProduct, NotEnoughStock } refusal = Refusal::None;
     try {
         const bool done = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
-            // The stock as the database holds it, locked so that no other
-            // workstation takes the same units before this commit.
-            const ResultSet product = m_ctx.db.select(
-                tx,
-                QStringLiteral("Select PRO_Quant, PRO_FeitoHora From PRODUTOS Where PRO_Codigo=:cCodigo With Lock"),
-                {{QStringLiteral("cCodigo"), m_loaded}});
-            if (product.isEmpty()) {
-                refusal = Refusal::NoProduct;
-                return false;
-            }
-            const bool stocked = product.first().text(QStringLiteral("PRO_FEITOHORA")) == QStringLiteral("N");
-            if (stocked && quant > product.first().value(QStringLiteral("PRO_QUANT")).toDecimal()) {
-                refusal = Refusal::NotEnoughStock;
+            // The stock taken only from what the database holds, in the one
+            // write of the product's row, which stays locked until the commit:
+            // no other workstation takes the same units meanwhile. A product
+            // made on the spot keeps no stock and is never short of it.
+            if (m_ctx.db.execute(tx, kTakeStock, {{QStringLiteral("nQuant"), quant}, {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
+                refusal = m_ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From PRODUTOS Where PRO_Codigo=:cCodigo"),
+                                          {{QStringLiteral("cCodigo"), m_loaded}}).isEmpty()
+                              ? Refusal::NoProduct
+                              : Refusal::NotEnoughStock;
                 return false;
             }
             StockService::insertMovement(tx, {.productCode = m_loaded,
@@ -126,8 +131,6 @@ bool StockExitLogic::save()
                                               .value = value,
                                               .quantity = quant,
                                               .doc = document});
-            if (stocked)
-                StockService::changeStockIfStocked(tx, m_loaded, -quant);
             CashLedger::credit(tx, date, QStringLiteral("Saída de Produto:") + m_loaded, value,
                                document.left(CashLedger::kDocChars));
             Funcoes::gravaLog(m_ctx, tx, AuditEvent::SaidaEstoque + m_loaded);

@@ -96,6 +96,26 @@ TEST_F(StockEntryLogicTest, WritesBackOnlyPricesLimitsStockAndLastPurchase)
     EXPECT_EQ(p.value("PRO_UCOMP").toDate(), QDate(2026, 12, 1));
 }
 
+// A product never marked as made on the spot or not takes the entry and its
+// prices, and keeps its stock as it is: the one write of its row must not
+// refuse it, nor count it as stocked.
+TEST_F(StockEntryLogicTest, AProductNeverMarkedEitherWayTakesPricesButNoStock)
+{
+    addProduct(code("8"), "5", "N", "1", "2");
+    db.execute(QStringLiteral("Update Produtos Set PRO_FeitoHora=Null Where PRO_Codigo=:c"), {{"c", code("8")}});
+    StockEntryLogic logic(ctx);
+    load(logic, "8");
+    logic.quantity = QStringLiteral("10");
+    logic.cost = QStringLiteral("R$ 3,00");
+    logic.price = QStringLiteral("R$ 4,50");
+    logic.date = QDate(2026, 12, 1);
+    ASSERT_TRUE(logic.save()) << messages.shown().value(0).text.toStdString();
+    const Row p = db.select(QStringLiteral("Select * From Produtos Where PRO_Codigo=:c"), {{"c", code("8")}}).first();
+    EXPECT_EQ(p.text("PRO_QUANT"), QStringLiteral("5.000"));
+    EXPECT_EQ(p.text("PRO_PVENDA"), QStringLiteral("4.50"));
+    EXPECT_EQ(movements().size(), 1);
+}
+
 // Nothing is written when the product is missing, was never loaded, or is
 // (or became) made on the spot.
 TEST_F(StockEntryLogicTest, RefusesWithoutAStockedProduct)

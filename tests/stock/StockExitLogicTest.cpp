@@ -70,6 +70,22 @@ TEST_F(StockExitLogicTest, ExitsAsATable)
     }
 }
 
+// A product never marked as made on the spot or not keeps no count: any
+// quantity goes out and its stock stays as it is.
+TEST_F(StockExitLogicTest, AProductNeverMarkedEitherWayIsNeverShort)
+{
+    addProduct(code("1"), "5", "N", "1", "2");
+    db.execute(QStringLiteral("Update Produtos Set PRO_FeitoHora=Null Where PRO_Codigo=:c"), {{"c", code("1")}});
+    StockExitLogic logic(ctx);
+    logic.code = QStringLiteral("1");
+    ASSERT_TRUE(logic.leaveCode());
+    logic.quantity = QStringLiteral("8");
+    logic.date = QDate(2026, 12, 9);
+    ASSERT_TRUE(logic.save()) << messages.shown().value(0).text.toStdString();
+    EXPECT_EQ(stock(code("1")), QStringLiteral("5.000"));
+    EXPECT_EQ(count("Mov_Estq"), 1);
+}
+
 // The check reads the stock inside the transaction, not the figure loaded.
 TEST_F(StockExitLogicTest, ChecksTheStockTheDatabaseHoldsNow)
 {
