@@ -3,7 +3,6 @@
 #include "registers/DeliveryPersonRegister.h"
 
 TfDadosEnt::TfDadosEnt(AppContext &ctx, QWidget *parent)
-    : RecordDataWindow(m_logic, DeliveryPersonRegister::data(), DeleteButton::Separate, parent),
-      m_logic(ctx, DeliveryPersonRegister::data())
+    : RecordDataWindow(std::make_unique<RecordDataLogic>(ctx, DeliveryPersonRegister::data()), DeleteButton::Separate, parent)
 {
 }

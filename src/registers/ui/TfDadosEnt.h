@@ -8,8 +8,5 @@ class TfDadosEnt final : public RecordDataWindow {
     Q_DISABLE_COPY_MOVE(TfDadosEnt)
 public:
     explicit TfDadosEnt(AppContext &ctx, QWidget *parent = nullptr);
-    RecordDataLogic &logic() { return m_logic; }
-
-private:
-    RecordDataLogic m_logic;
+    RecordDataLogic &logic() { return dataLogic(); }
 };

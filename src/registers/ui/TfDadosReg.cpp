@@ -3,7 +3,6 @@
 #include "registers/RegionRegister.h"
 
 TfDadosReg::TfDadosReg(AppContext &ctx, QWidget *parent)
-    : RecordDataWindow(m_logic, RegionRegister::data(), DeleteButton::Separate, parent),
-      m_logic(ctx, RegionRegister::data())
+    : RecordDataWindow(std::make_unique<RecordDataLogic>(ctx, RegionRegister::data()), DeleteButton::Separate, parent)
 {
 }
