@@ -1,6 +1,7 @@
 #include "core/ui/RecordDataWindow.h"
 
 #include "controls/ui/ControlFonts.h"
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
 #include "core/ui/FocusWatch.h"
@@ -19,16 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// A record without a date shows an empty field (the lowest date stands for it).
-QDate lowestDate()
-{
-    return QDate(1900, 1, 1);
-}
-
-} // namespace
 
 RecordDataWindow::~RecordDataWindow() = default;
 
@@ -112,12 +103,7 @@ QWidget *RecordDataWindow::addField(const FieldDescription &f)
         if (f.shownOnly)
             break;
         {
-            auto *date = new QDateEdit(this);
-            date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            date->setCalendarPopup(true);
-            date->setMinimumDate(lowestDate());
-            date->setSpecialValueText(QStringLiteral(" "));
-            editor = date;
+            editor = DatePicker::makeOptional(this);
         }
         break;
     case K::YesNo: {
