@@ -5,8 +5,8 @@
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
 #include "core/Funcoes.h"
-#include "finance/ui/LedgerGrid.h"
 #include "core/RowSourceModel.h"
+#include "finance/ui/LedgerGrid.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "registers/ColumnFormats.h"
 
