@@ -81,7 +81,7 @@ void RecordDataLogic::prepare()
 void RecordDataLogic::load()
 {
     try {
-        const ResultSet rows = m_ctx.db.select(m_desc.selectStatement, {{m_desc.codeParameter, m_nextCode}});
+        const ResultSet rows = m_ctx.db.select(m_desc.selectStatement(), {{m_desc.codeParameter, m_nextCode}});
         if (rows.isEmpty())
             return;
         const Row row = rows.first();
@@ -106,7 +106,7 @@ std::optional<QString> RecordDataLogic::enterCode()
     if (!typed.trimmed().isEmpty())
         return std::nullopt;
     try {
-        m_values.set(m_desc.codeColumn, KeyAllocator::nextCode(m_ctx.db, m_desc.code.maxStatement, m_desc.code.width));
+        m_values.set(m_desc.codeColumn, KeyAllocator::nextCode(m_ctx.db, m_desc.maxStatement(), m_desc.code.width));
         return code();
     } catch (const DbError &) {
         // An unreadable maximum leaves the field blank; saving allocates again
@@ -117,7 +117,7 @@ std::optional<QString> RecordDataLogic::enterCode()
 
 bool RecordDataLogic::codeInUse(const QString &code) const
 {
-    return !m_ctx.db.select(m_desc.code.existsStatement, {{QStringLiteral("cCodigo"), code}}).isEmpty();
+    return !m_ctx.db.select(m_desc.existsStatement(), {{QStringLiteral("cCodigo"), code}}).isEmpty();
 }
 
 bool RecordDataLogic::leaveCode()
@@ -197,7 +197,7 @@ void RecordDataLogic::bind(Params &params, RecordSave::Write write) const
     if (write == RecordSave::Write::Delete)
         return;
     for (const FieldDescription &f : m_desc.fields) {
-        if (f.parameter.isEmpty() || (f.insertOnly && write != RecordSave::Write::Insert))
+        if (f.parameter.isEmpty() || f.boundByLogic || (f.insertOnly && write != RecordSave::Write::Insert))
             continue;
         const SqlValue &v = m_values.value(f.column);
         if (f.isNumber()) {

@@ -31,6 +31,7 @@ struct FieldDescription {
     QString mask{};       // Masked only
     bool shownOnly = false; // shown, never typed (kept out of the tab order)
     bool insertOnly = false; // written when adding, left alone when changing
+    bool boundByLogic = false; // written through `parameter`, its value bound by the logic's own rule
     QString emptyText{};       // shown for a null value (an empty date by default)
 
     // A free-text field written through `parameter` (none: never written).
@@ -55,26 +56,46 @@ struct CodePolicy {
     };
     Form form = Form::Digits;
     int width = 10;
-    QString maxStatement{};    // "Select MAX(...) as Cod From ..." (Digits)
-    QString existsStatement{}; // selects the code by :cCodigo
     QString takenMessage{};    // leaving the code field on a code in use
     // Refuses a typed code that is not made of digits (a letter would sort
     // above every number and break every later "next code").
     bool digitsOnly = false;
 };
 
-// A register's data side: its fields, codes, statements, mode set-ups and
-// audit prefixes. The data logic and the data window are built from it.
+// What the four modes of a data window say: the register's noun in the
+// titles ("Inclusão de " + noun...) and the save button's captions.
+struct ModeCaptions {
+    QString noun;
+    QString addNoun{};                      // where adding names it otherwise; empty: `noun`
+    QString addCaption = QStringLiteral("Grava");
+    QString changeCaption = QStringLiteral("Grava");
+    QString idleCaption = QStringLiteral("Grava"); // the hidden save button of delete and view
+    // Deleting through the save button (with this caption) instead of a separate delete button.
+    QString deleteBySave{};
+    // The code is never typed: its field is read-only even when adding, and
+    // each mode's focus starts there (entering it proposes the code).
+    bool codeProposed = false;
+};
+
+// A register's data side: its table, fields, codes, mode set-ups and audit
+// prefixes. The statements are made from the table and the fields. The data
+// logic and the data window are built from it.
 struct RecordDescription {
+    QString table{};
     QString codeColumn{};
     QString codeParameter = QStringLiteral("cCodigo");
     CodePolicy code;
     std::vector<FieldDescription> fields; // tab order, code first
 
-    QString selectStatement{}; // one row by :cCodigo
-    QString insertStatement{};
-    QString updateStatement{};
-    QString deleteStatement{};
+    // Where the window reads other than every column of the row by its code.
+    QString customSelect{};
+
+    QString selectStatement() const; // one row by the code parameter
+    QString insertStatement() const; // the code and every written field
+    QString updateStatement() const; // every written field but the insert-only ones, by the code
+    QString deleteStatement() const;
+    QString maxStatement() const;    // the highest code (Digits); empty otherwise
+    QString existsStatement() const; // selects the code by :cCodigo
 
     struct Audit {
         QString insert, update, remove; // each followed directly by the code
@@ -99,6 +120,8 @@ struct RecordDescription {
     QString deleteCaption = QStringLiteral("Excluir"); // the separate delete button, where there is one
     std::array<ModeSetup, 4> modes; // indexed by Modo
     const ModeSetup &mode(Modo m) const { return modes[size_t(m)]; }
+    // The four modes every register list opens its data window in.
+    static std::array<ModeSetup, 4> standardModes(const ModeCaptions &captions);
 
     const FieldDescription *field(const QString &column) const
     {

@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/ResultSet.h"
+#include "core/RowSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,15 +13,6 @@
 
 struct AppContext;
 class Params;
-
-// One grid column: the table column it shows, its title, and how its value
-// is written (plain text when no formatter is given).
-struct GridColumn {
-    QString column;
-    QString title;
-    std::function<QString(const SqlValue &)> format;
-    bool alignRight = false;
-};
 
 // What makes one list (a register list or a lookup) different from another.
 struct ListDescription {
@@ -59,13 +51,13 @@ struct ListDescription {
 // the first screen or a search (counting the whole list, and the rows before
 // the row a search landed on) waits for settle(), which the window runs as
 // soon as those rows are shown; until then the size is the rows read.
-class RecordListLogic {
+class RecordListLogic : public RowSource {
 public:
     enum class Button { Novo, Altera, Exclui, Consulta };
     static constexpr int kPageRows = 100;
 
     RecordListLogic(AppContext &ctx, ListDescription description);
-    virtual ~RecordListLogic() = default;
+    ~RecordListLogic() override = default;
     RecordListLogic(const RecordListLogic &) = delete;
     RecordListLogic &operator=(const RecordListLogic &) = delete;
 
@@ -103,6 +95,9 @@ public:
     // positions changed (the grid shows the rows again).
     bool settle();
     bool settled() const { return !m_countPending && m_pendingPrefix.isNull(); }
+    // The grid's rows.
+    int rowCount() const override { return size(); }
+    SqlValue cell(int row, const QString &column) override { return value(row, column); }
 
     int current() const { return m_current; } // -1 on an empty list
     void setCurrent(int row);

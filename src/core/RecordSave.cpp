@@ -15,14 +15,14 @@ namespace {
 
 constexpr int kInsertTries = 3;
 
-const QString &statementOf(const RecordDescription &d, Write write)
+QString statementOf(const RecordDescription &d, Write write)
 {
     switch (write) {
-    case Write::Insert: return d.insertStatement;
-    case Write::Update: return d.updateStatement;
+    case Write::Insert: return d.insertStatement();
+    case Write::Update: return d.updateStatement();
     case Write::Delete: break;
     }
-    return d.deleteStatement;
+    return d.deleteStatement();
 }
 
 const QString &auditOf(const RecordDescription &d, Write write)
@@ -47,7 +47,7 @@ const QString &failureOf(const RecordDescription &d, Write write)
 
 bool allocates(const RecordDescription &d)
 {
-    return d.code.form == CodePolicy::Form::Digits && !d.code.maxStatement.isEmpty();
+    return d.code.form == CodePolicy::Form::Digits && !d.maxStatement().isEmpty();
 }
 
 // One attempt in one transaction; throws DbError.
@@ -58,8 +58,8 @@ void attempt(AppContext &ctx, const RecordDescription &d, Write write, Outcome &
     Transaction tx(ctx.db);
     if (write == Write::Insert && allocates(d)
         && (forceNewCode || out.code.trimmed().isEmpty()
-            || KeyAllocator::isTaken(tx, d.code.existsStatement, out.code))) {
-        out.code = KeyAllocator::nextCode(tx, d.code.maxStatement, d.code.width);
+            || KeyAllocator::isTaken(tx, d.existsStatement(), out.code))) {
+        out.code = KeyAllocator::nextCode(tx, d.maxStatement(), d.code.width);
         out.codeChanged = true;
     }
     Params params;

@@ -74,3 +74,9 @@ void PagedRows::removeRow(int row)
 {
     rebuild(row, [](std::vector<SqlValue> &) { return false; });
 }
+
+SqlValue PagedRows::cell(int row, const QString &column)
+{
+    const int index = m_rows.columnIndex(column);
+    return index < 0 ? SqlValue::null() : m_rows.value(row, index);
+}

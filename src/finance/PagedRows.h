@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/ResultSet.h"
+#include "core/RowSource.h"
 
 #include <QString>
 #include <utility>
@@ -10,7 +11,7 @@
 // The rows of a list read a page at a time, as the grid scrolls, so a period
 // of a ledger with years of rows opens at once. The statement must give a
 // complete ordering (ending in the key) for the pages to follow each other.
-class PagedRows {
+class PagedRows : public RowSource {
 public:
     static constexpr int kDefaultPageSize = 200;
 
@@ -38,6 +39,12 @@ public:
     const ResultSet &rows() const { return m_rows; }
     int size() const { return m_rows.size(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
+
+    // The grid's rows, the next page read as it scrolls to the end.
+    int rowCount() const override { return size(); }
+    SqlValue cell(int row, const QString &column) override;
+    bool hasMoreRows() const override { return canFetchMore(); }
+    void readMoreRows() override { fetchMore(); }
 
 private:
     // A copy of the rows, row `row` changed by `edit` (or left out when it gives false).

@@ -20,7 +20,7 @@ class Params;
 // first days on, enough for the first screen, and the rest when the grid
 // scrolls past them; the rows are read a page at a time as they are shown, so
 // a year shows its first screen at once.
-class OrderListLogic {
+class OrderListLogic : public RowSource {
 public:
     enum class Ordering { DataHora, Cliente, Situacao };
     enum class SearchKind { NomeCliente, TelefoneCliente, CodigoPedido };
@@ -83,6 +83,11 @@ public:
     SqlValue value(int row, const QString &column);
     // Pages of rows read so far (a long period reads only what is shown).
     int pagesRead() const { return int(m_pagesRead.size()); }
+    // The grid's rows: the rest of a long period is read when it scrolls past the first ones.
+    int rowCount() const override { return size(); }
+    SqlValue cell(int row, const QString &column) override { return value(row, column); }
+    bool hasMoreRows() const override { return !complete(); }
+    void readMoreRows() override { fetchRest(); }
 
     QString orderingClause() const;
     // Called each time the list was read again (the grid resets its rows).

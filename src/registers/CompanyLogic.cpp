@@ -12,6 +12,7 @@ RecordDescription makeDescription()
 {
     const auto text = &FieldDescription::text;
     RecordDescription d;
+    d.table = QStringLiteral("Empresa");
     d.codeColumn = kCodigo;
     d.codeParameter = QStringLiteral("CodigoC");
     d.fields = {
@@ -28,11 +29,7 @@ RecordDescription makeDescription()
         {.column = QStringLiteral("EMP_OBS"), .label = QStringLiteral("Observações:"),
          .kind = FieldDescription::Kind::Memo, .width = 200, .parameter = QStringLiteral("OBSC")},
     };
-    d.selectStatement = QStringLiteral("Select * From EMPRESA");
-    d.updateStatement = QStringLiteral("Update Empresa SET EMP_Nome=:NomeC, EMP_INSC=:InscC,\n"
-                                       "EMP_Ender=:EnderC, EMP_Bairro=:BairroC,EMP_Cidade=:CidadeC,\n"
-                                       "EMP_UF=:UFC, EMP_Fone=:FoneC, EMP_Email=:EmailC,EMP_HomeP=:HomePC,\n"
-                                       "EMP_FAX=:FAXC, EMP_OBS=:OBSC Where EMP_Codigo=:CodigoC");
+    d.customSelect = QStringLiteral("Select * From EMPRESA");
     d.failure.update = QStringLiteral("Ocorreu um Erro, tente novamente !\rErro:  ");
     d.failure.kind = MessageService::Kind::Information;
     // The one company row is never deleted by the program: missing, it was

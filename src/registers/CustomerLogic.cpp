@@ -13,14 +13,12 @@ const QString kDCad = QStringLiteral("CLI_DCAD");
 RecordDescription makeDescription()
 {
     using K = FieldDescription::Kind;
-    using F = ModeSetup::Focus;
     const auto text = &FieldDescription::text;
     RecordDescription d;
+    d.table = QStringLiteral("Clientes");
     d.codeColumn = QStringLiteral("CLI_CODIGO");
     d.code = {.form = CodePolicy::Form::Digits,
               .width = CustomerLogic::kCodeWidth,
-              .maxStatement = QStringLiteral("Select MAX(CLI_Codigo) as Cod From Clientes"),
-              .existsStatement = QStringLiteral("Select CLI_Codigo From Clientes Where CLI_Codigo=:cCodigo"),
               .takenMessage = QStringLiteral("Código já Cadastrado, tente outro"),
               .digitsOnly = true};
     d.fields = {
@@ -43,34 +41,15 @@ RecordDescription makeDescription()
         {.column = QStringLiteral("CLI_EREFER"), .label = QStringLiteral("Referência"), .kind = K::Memo,
          .width = 200, .parameter = QStringLiteral("cERefer")},
     };
-    d.selectStatement = QStringLiteral("Select * From Clientes Where CLI_Codigo=:cCodigo");
-    d.insertStatement = QStringLiteral(
-        "Insert into Clientes (CLI_Codigo, CLI_Nome, CLI_Ender, Cli_Cid,\n"
-        "CLI_UF, CLI_CEP, CLI_Fone, CLI_Fone2, CLI_Fone3, CLI_Contato,\n"
-        "CLI_Comple, CLI_Bairro, CLI_Email, CLI_Celular, CLI_ERefer, CLI_DCad, CLI_Numero)\n"
-        " Values (:cCodigo, :cNome, :cEnder, :cCid, :cUF, :cCep, :cFone, :cFone2, :cFone3,\n"
-        ":cContato, :cComple, :cBairro, :cEmail, :cCelular, :cERefer, :dDCad, :cNumero)");
-    d.updateStatement = QStringLiteral(
-        "Update Clientes Set CLI_Nome=:cNome, CLI_Ender=:cEnder, Cli_Cid=:cCid,\n"
-        "CLI_UF=:cUF, CLI_CEP=:cCep, CLI_Fone=:cFone, CLI_Fone2=:cFone2, CLI_Fone3=:cFone3, CLI_Contato=:cContato,\n"
-        "CLI_Comple=:cComple, CLI_Bairro=:cBairro, CLI_Email=:cEmail, CLI_Celular=:cCelular, CLI_ERefer=:cERefer, "
-        "CLI_DCad=:dDCad, CLI_Numero=:cNumero\n"
-        " Where CLI_Codigo=:cCodigo");
-    d.deleteStatement = QStringLiteral("Delete From Clientes\n Where CLI_Codigo=:cCodigo");
     d.audit = {AuditEvent::CadastroCliente, AuditEvent::AlteracaoCliente, AuditEvent::ExclusaoCliente};
     d.todayColumn = kDCad;
     d.requiredColumn = kNome;
     d.requiredMessage = QStringLiteral("O Campo do Nome do Cliente deve ser Preenchido !");
-    d.modes = {{
-        {.title = QStringLiteral("Inclusão de Clientes"), .saveVisible = true, .saveCaption = QStringLiteral("Gravar"),
-         .clearVisible = true, .focus = F::Code},
-        {.title = QStringLiteral("Alteração de Clientes"), .saveVisible = true,
-         .saveCaption = QStringLiteral("Gravar"), .codeReadOnly = true, .focus = F::Name},
-        {.title = QStringLiteral("Exclusão de Clientes"), .saveVisible = true, .saveCaption = QStringLiteral("Excluir"),
-         .codeReadOnly = true, .fieldsReadOnly = true, .focus = F::SaveButton},
-        {.title = QStringLiteral("Consulta de Clientes"), .saveCaption = QStringLiteral("Gravar"),
-         .codeReadOnly = true, .fieldsReadOnly = true, .focus = F::CloseButton},
-    }};
+    d.modes = RecordDescription::standardModes({.noun = QStringLiteral("Clientes"),
+                                                .addCaption = QStringLiteral("Gravar"),
+                                                .changeCaption = QStringLiteral("Gravar"),
+                                                .idleCaption = QStringLiteral("Gravar"),
+                                                .deleteBySave = QStringLiteral("Excluir")});
     return d;
 }
 

@@ -11,14 +11,12 @@ namespace {
 RecordDescription makeData()
 {
     using K = FieldDescription::Kind;
-    using F = ModeSetup::Focus;
     const auto text = &FieldDescription::text;
     RecordDescription d;
+    d.table = QStringLiteral("Entregadores");
     d.codeColumn = QStringLiteral("ENT_CODIGO");
     d.code = {.form = CodePolicy::Form::Digits,
               .width = kCodeWidth,
-              .maxStatement = QStringLiteral("Select MAX(ENT_Codigo) as Cod From Entregadores"),
-              .existsStatement = QStringLiteral("Select ENT_Codigo From Entregadores Where ENT_Codigo=:cCodigo"),
               .takenMessage = QStringLiteral("Código já Cadastrado, tente outro"),
               .digitsOnly = true};
     d.fields = {
@@ -39,35 +37,13 @@ RecordDescription makeData()
         {.column = QStringLiteral("ENT_COMISSAO"), .label = QStringLiteral("Comissão do Valor da Entrega:"),
          .kind = K::Percentage, .scale = 2, .parameter = QStringLiteral("nComissao")},
     };
-    d.selectStatement = QStringLiteral("Select * From Entregadores Where ENT_Codigo=:cCodigo");
-    d.insertStatement = QStringLiteral(
-        "Insert into Entregadores (ENT_Codigo, ENT_Nome, ENT_Ender, ENT_Cid, ENT_UF,\n"
-        "ENT_CEP, ENT_Fone, ENT_Celular, ENT_Comple, ENT_Bairro, ENT_DCad, ENT_Numero, ENT_Comissao)\n"
-        "Values (:cCodigo, :cNome, :cEnder, :cCid, :cUF,\n"
-        ":cCEP, :cFone, :cCelular, :cComple, :cBairro, :dDCad, :cNumero,:nComissao)");
-    d.updateStatement = QStringLiteral(
-        "Update Entregadores SET ENT_Nome=:cNome, ENT_Ender=:cEnder, ENT_Cid=:cCid, ENT_UF=:cUF,\n"
-        "ENT_CEP=:cCep, ENT_Fone=:cFone, ENT_Celular=:cCelular, ENT_Comple=:cComple, ENT_Bairro=:cBairro, "
-        "ENT_DCad=:dDCad, ENT_Numero=:cNumero, ENT_Comissao=:nComissao\n"
-        "Where ENT_Codigo=:cCodigo");
-    d.deleteStatement = QStringLiteral("Delete From Entregadores\nWhere ENT_Codigo=:cCodigo");
     d.audit = {AuditEvent::CadastroEntregador, AuditEvent::AlteracaoEntregador, AuditEvent::ExclusaoEntregador};
     d.requiredColumn = QStringLiteral("ENT_NOME");
     d.requiredMessage = QStringLiteral("O Campo Nome Precisa ser Preenchido");
     d.todayColumn = QStringLiteral("ENT_DCAD");
     d.clearCaption = QStringLiteral("Limpa");
     d.deleteCaption = QStringLiteral("Exclui");
-    const QString grava = QStringLiteral("Grava");
-    d.modes = {{
-        {.title = QStringLiteral("Inclusão de Entregadores"), .saveVisible = true, .saveCaption = grava,
-         .clearVisible = true, .focus = F::Code},
-        {.title = QStringLiteral("Alteração de Entregadores"), .saveVisible = true, .saveCaption = grava,
-         .codeReadOnly = true, .focus = F::Name},
-        {.title = QStringLiteral("Exclusão de Entregadores"), .saveCaption = grava, .deleteVisible = true,
-         .codeReadOnly = true, .fieldsReadOnly = true, .focus = F::DeleteButton},
-        {.title = QStringLiteral("Consulta de Entregadores"), .saveCaption = grava, .codeReadOnly = true,
-         .fieldsReadOnly = true, .focus = F::CloseButton},
-    }};
+    d.modes = RecordDescription::standardModes({.noun = QStringLiteral("Entregadores")});
     return d;
 }
 

@@ -19,12 +19,11 @@ const QString kVenda = QStringLiteral("PRO_PVENDA");
 RecordDescription makeDescription()
 {
     using K = FieldDescription::Kind;
-    using F = ModeSetup::Focus;
     RecordDescription d;
+    d.table = QStringLiteral("Produtos");
     d.codeColumn = QStringLiteral("PRO_CODIGO");
     d.code = {.form = CodePolicy::Form::RightAligned,
               .width = ProductLogic::kCodeWidth,
-              .existsStatement = QStringLiteral("Select PRO_Codigo From Produtos Where PRO_Codigo=:cCodigo"),
               .takenMessage = QStringLiteral("Código já cadastrado, tente outro")};
     d.fields = {
         {.column = QStringLiteral("PRO_CODIGO"), .label = QStringLiteral("Código:"), .width = 10},
@@ -35,11 +34,13 @@ RecordDescription makeDescription()
         {.column = kPF, .label = QStringLiteral("Produto Próprio ?"), .kind = K::YesNo,
          .parameter = QStringLiteral("cPF")},
         // Written by the own-product rule (bindExtra).
-        {.column = kFeito, .label = QStringLiteral("Feito na Hora ?"), .kind = K::YesNo},
+        {.column = kFeito, .label = QStringLiteral("Feito na Hora ?"), .kind = K::YesNo,
+         .parameter = QStringLiteral("cFeitoHora"), .boundByLogic = true},
         {.column = QStringLiteral("PRO_ATIVO"), .label = QStringLiteral("Ativo:"), .kind = K::YesNo,
          .parameter = QStringLiteral("cAtivo")},
         {.column = QStringLiteral("PRO_QUANT"), .label = QStringLiteral("Quantidade em Estoque"),
-         .kind = K::Quantity, .scale = 3, .shownOnly = true},
+         .kind = K::Quantity, .scale = 3, .parameter = QStringLiteral("nQuant"), .shownOnly = true,
+         .insertOnly = true, .boundByLogic = true}, // a new product starts with none
         {.column = QStringLiteral("PRO_MIN"), .label = QStringLiteral("Estoque Mínimo:"), .kind = K::Whole,
          .scale = 0, .parameter = QStringLiteral("nMin")},
         {.column = QStringLiteral("PRO_EMAX"), .label = QStringLiteral("Estoque Máximo"), .kind = K::Whole,
@@ -57,33 +58,14 @@ RecordDescription makeDescription()
         {.column = QStringLiteral("PRO_OBS"), .label = QStringLiteral("Observações:"), .kind = K::Memo,
          .width = 300, .parameter = QStringLiteral("cObs")},
     };
-    d.selectStatement = QStringLiteral("Select * From Produtos Where PRO_Codigo=:cCodigo");
-    d.insertStatement = QStringLiteral(
-        "Insert into Produtos (PRO_Codigo, PRO_Descricao, PRO_Unid,\n"
-        "PRO_PF, PRO_Quant, PRO_Min, PRO_PCusto, PRO_DCad, PRO_Obs,\n"
-        "PRO_EMAX, PRO_PVenda, PRO_Margem, PRO_Ativo, PRO_FeitoHora)\n"
-        "Values (:cCodigo, :cDescricao, :cUnid, :cPF, :nQuant, :nMin, :nPCusto,\n"
-        ":dDCad, :cOBs, :nEMAX, :nPVenda, :nMargem, :cAtivo, :cFeitoHora)");
-    d.updateStatement = QStringLiteral(
-        "Update Produtos Set PRO_Descricao=:cDescricao, PRO_Unid=:cUnid,\n"
-        "PRO_PF=:cPF, PRO_Min=:nMin, PRO_PCusto=:nPCusto, PRO_Obs=:cObs,\n"
-        "PRO_EMAX=:nEMAX, PRO_PVenda=:nPVenda, PRO_Margem=:nMargem, PRO_Ativo=:cAtivo, PRO_FeitoHora=:cFeitoHora\n"
-        "Where PRO_Codigo=:cCodigo");
-    d.deleteStatement = QStringLiteral("Delete From Produtos\nWhere PRO_Codigo=:cCodigo");
     d.audit = {AuditEvent::CadastroProduto, AuditEvent::AlteracaoProduto, AuditEvent::ExclusaoProduto};
     d.todayColumn = QStringLiteral("PRO_DCAD");
     d.requiredColumn = QStringLiteral("PRO_DESCRICAO");
     d.requiredMessage = QStringLiteral("O Campo Descrição Precisa ser Preenchido");
-    d.modes = {{
-        {.title = QStringLiteral("Inclusão de Produtos"), .saveVisible = true, .saveCaption = QStringLiteral("Grava"),
-         .clearVisible = true, .focus = F::Code},
-        {.title = QStringLiteral("Alteração de Produto"), .saveVisible = true, .saveCaption = QStringLiteral("Altera"),
-         .codeReadOnly = true, .focus = F::Name},
-        {.title = QStringLiteral("Exclusão de Produto"), .deleteVisible = true, .codeReadOnly = true,
-         .fieldsReadOnly = true, .focus = F::DeleteButton},
-        {.title = QStringLiteral("Consulta de Produto"), .codeReadOnly = true, .fieldsReadOnly = true,
-         .focus = F::CloseButton},
-    }};
+    d.modes = RecordDescription::standardModes({.noun = QStringLiteral("Produto"),
+                                                .addNoun = QStringLiteral("Produtos"),
+                                                .changeCaption = QStringLiteral("Altera"),
+                                                .idleCaption = QString()});
     return d;
 }
 
@@ -189,7 +171,7 @@ bool ProductLogic::check(std::optional<ModeSetup::Focus> &focus)
     setField(description().codeColumn, padded);
     bool taken = false;
     try {
-        taken = !m_ctx.db.select(description().code.existsStatement, {{QStringLiteral("cCodigo"), padded}}).isEmpty();
+        taken = !m_ctx.db.select(description().existsStatement(), {{QStringLiteral("cCodigo"), padded}}).isEmpty();
     } catch (const DbError &) {
         // Unreadable now: the insert itself refuses a code in use.
     }

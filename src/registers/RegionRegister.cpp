@@ -10,13 +10,11 @@ namespace {
 RecordDescription makeData()
 {
     using K = FieldDescription::Kind;
-    using F = ModeSetup::Focus;
     RecordDescription d;
+    d.table = QStringLiteral("Regioes");
     d.codeColumn = QStringLiteral("REG_CODIGO");
     d.code = {.form = CodePolicy::Form::Digits,
               .width = kCodeWidth,
-              .maxStatement = QStringLiteral("Select MAX(REG_Codigo) as Cod From Regioes"),
-              .existsStatement = QStringLiteral("Select REG_Codigo From Regioes Where REG_Codigo=:cCodigo"),
               .takenMessage = QStringLiteral("Código já Cadastrado !, tente outro"),
               .digitsOnly = true};
     d.fields = {
@@ -28,26 +26,12 @@ RecordDescription makeData()
         {.column = QStringLiteral("REG_OBS"), .label = QStringLiteral("Obs.:"), .kind = K::Memo, .width = 300,
          .parameter = QStringLiteral("cObs")},
     };
-    d.selectStatement = QStringLiteral("Select * From Regioes Where REG_Codigo=:cCodigo");
-    d.insertStatement = QStringLiteral("Insert into Regioes (REG_Codigo, REG_Desc, REG_Valor, REG_Obs)\n"
-                                       "Values (:cCodigo, :cDesc, :nValor, :cObs)");
-    d.updateStatement = QStringLiteral("Update Regioes set REG_Desc=:cDesc, REG_Valor=:nValor, REG_Obs=:cObs\n"
-                                       "Where REG_Codigo=:cCodigo");
-    d.deleteStatement = QStringLiteral("Delete From Regioes\nWhere REG_Codigo=:cCodigo");
     d.audit = {AuditEvent::CadastroRegiao, AuditEvent::AlteracaoRegiao, AuditEvent::ExclusaoRegiao};
     d.requiredColumn = QStringLiteral("REG_DESC");
     d.requiredMessage = QStringLiteral("O Campo Descrição Precisa ser Preenchido");
     d.clearCaption = QStringLiteral("Limpa");
-    d.modes = {{
-        {.title = QStringLiteral("Inclusão de Região de Entrega"), .saveVisible = true,
-         .saveCaption = QStringLiteral("Grava"), .clearVisible = true, .focus = F::Code},
-        {.title = QStringLiteral("Alteração de Região de Entrega"), .saveVisible = true,
-         .saveCaption = QStringLiteral("Altera"), .codeReadOnly = true, .focus = F::Name},
-        {.title = QStringLiteral("Exclusão de Região de Entrega"), .saveCaption = QStringLiteral("Grava"),
-         .deleteVisible = true, .codeReadOnly = true, .fieldsReadOnly = true, .focus = F::DeleteButton},
-        {.title = QStringLiteral("Consulta de Região de Entrega"), .saveCaption = QStringLiteral("Grava"),
-         .codeReadOnly = true, .fieldsReadOnly = true, .focus = F::CloseButton},
-    }};
+    d.modes = RecordDescription::standardModes(
+        {.noun = QStringLiteral("Região de Entrega"), .changeCaption = QStringLiteral("Altera")});
     return d;
 }
 

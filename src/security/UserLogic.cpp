@@ -43,7 +43,7 @@ std::optional<QString> UserLogic::proposeCode()
     if (modo() != Modo::Inclui)
         return std::nullopt;
     try {
-        const QString next = KeyAllocator::nextCode(m_ctx.db, description().code.maxStatement, UserRules::kCodeWidth);
+        const QString next = KeyAllocator::nextCode(m_ctx.db, description().maxStatement(), UserRules::kCodeWidth);
         setField(description().codeColumn, next);
         return next;
     } catch (const DbError &) {

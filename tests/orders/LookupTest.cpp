@@ -1,5 +1,5 @@
 #include "core/Database.h"
-#include "core/RecordListModel.h"
+#include "core/RowSourceModel.h"
 #include "orders/LookupDescriptions.h"
 #include "orders/LookupLogic.h"
 #include "support/TestEnvironment.h"
@@ -148,7 +148,7 @@ TEST_F(LookupTest, GridModelShowsFormattedColumns)
 {
     LookupLogic logic(ctx, LookupDescriptions::regioes());
     logic.show();
-    RecordListModel model(logic);
+    RowSourceModel model(logic, logic.description().columns);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.rowCount(), 2);
     ASSERT_EQ(model.columnCount(), 4);

@@ -1,6 +1,6 @@
 #include "core/Database.h"
 #include "core/RecordListLogic.h"
-#include "core/RecordListModel.h"
+#include "core/RowSourceModel.h"
 #include "registers/CustomerListDescription.h"
 #include "registers/ui/RegisterWindows.h"
 #include "registers/ui/TfManut_Cli.h"
@@ -44,7 +44,7 @@ TEST_F(ListPagingTest, TheGridStandsForTheWholeListAndReadsItsPagesAsShown)
     EXPECT_TRUE(list.settle());
     EXPECT_FALSE(list.settle());
 
-    RecordListModel model(list);
+    RowSourceModel model(list, list.description().columns);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.rowCount(), 250);
     EXPECT_EQ(model.index(249, 1).data().toString(), QStringLiteral("Cliente 250"));

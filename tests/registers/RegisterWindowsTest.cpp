@@ -279,11 +279,7 @@ TEST_F(RegisterWindowsTest, OrderEntryAddsACustomerAndGetsItsTelephoneOrCodeBack
 
 } // namespace
 
-#include "registers/ui/TfDadosEnt.h"
-#include "registers/ui/TfDadosReg.h"
 #include "registers/ui/TfEmpresa.h"
-#include "registers/ui/TfManutEnt.h"
-#include "registers/ui/TfManutReg.h"
 
 #include <QAbstractItemModelTester>
 
@@ -315,10 +311,7 @@ TEST_F(RegisterWindowsTest, DeliveryPersonAndRegionMaintainedFromTheMenu)
             rows = list.grid()->model()->rowCount();
             list.reject();
         };
-        if (c.item == std::string("Entregadores"))
-            whenModal<TfManutEnt>(onList);
-        else
-            whenModal<TfManutReg>(onList);
+        whenModal<RegisterListWindow>(onList);
         choose("Cadastros", c.item);
         EXPECT_EQ(rows, 1);
         const QString table = c.item == std::string("Entregadores") ? QStringLiteral("Entregadores") : QStringLiteral("Regioes");
@@ -377,8 +370,8 @@ namespace {
 // its point and dash (spaces where nothing was typed), the rate as typed.
 TEST_F(RegisterWindowsTest, DeliveryPersonWindowTakesDigitsForTheCodeAndAMaskedCep)
 {
-    TfDadosEnt &data = RegisterWindows::of(&principal)->deliveryPersonData();
-    data.logic().open(Modo::Inclui, {});
+    RecordDataWindow &data = RegisterWindows::of(&principal)->deliveryPersonData();
+    data.dataLogic().open(Modo::Inclui, {});
     data.show();
     QCoreApplication::processEvents();
     QLineEdit *code = data.edit(QStringLiteral("ENT_CODIGO"));

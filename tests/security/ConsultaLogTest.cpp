@@ -1,6 +1,6 @@
 #include "SecurityTestSupport.h"
 #include "support/WidgetTestSupport.h"
-#include "core/ResultSetModel.h"
+#include "core/RowSourceModel.h"
 #include "core/SchemaUpgrade.h"
 #include "core/Session.h"
 #include "security/ConsultaLogLogic.h"

@@ -6,7 +6,7 @@
 #include "registers/ProductListDescription.h"
 #include "registers/RegionRegister.h"
 #include "registers/ui/RegisterListWindow.h"
-#include "registers/ui/TfDadosReg.h"
+#include "core/ui/RecordDataWindow.h"
 #include "security/ModuleCodes.h"
 #include "support/TestEnvironment.h"
 
@@ -139,7 +139,8 @@ protected:
             for (int b = 0; b < d.gateCodes.size(); ++b)
                 if (d.gateCodes[b] == code)
                     probes.push_back({list + QStringLiteral(" button %1").arg(b), [this, describe, b] {
-                                          TfDadosReg unused(ctx);
+                                          RecordDataWindow unused(std::make_unique<RecordDataLogic>(ctx, RegionRegister::data()),
+                                                                  RecordDataWindow::DeleteButton::Separate, nullptr);
                                           ProbeList lista(ctx, describe(), unused);
                                           QTest::mouseClick(lista.button(B(b)), Qt::LeftButton);
                                           return lista.opened.size() == 1;

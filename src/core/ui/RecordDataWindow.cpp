@@ -1,6 +1,7 @@
 #include "core/ui/RecordDataWindow.h"
 
 #include "controls/ui/ControlFonts.h"
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
 #include "core/ui/FocusWatch.h"
@@ -20,19 +21,11 @@
 
 #include <algorithm>
 
-namespace {
+RecordDataWindow::~RecordDataWindow() = default;
 
-// A record without a date shows an empty field (the lowest date stands for it).
-QDate lowestDate()
-{
-    return QDate(1900, 1, 1);
-}
-
-} // namespace
-
-RecordDataWindow::RecordDataWindow(RecordDataLogic &logic, const RecordDescription &description,
-                                   DeleteButton deleteButton, QWidget *parent)
-    : QDialog(parent), m_logic(logic), m_desc(description)
+RecordDataWindow::RecordDataWindow(std::unique_ptr<RecordDataLogic> logic, DeleteButton deleteButton,
+                                   QWidget *parent)
+    : QDialog(parent), m_logic(std::move(logic)), m_desc(m_logic->description())
 {
     WindowConventions::noTitleBarButtons(this);
     auto *layout = new QVBoxLayout(this);
@@ -71,9 +64,9 @@ RecordDataWindow::RecordDataWindow(RecordDataLogic &logic, const RecordDescripti
         finish(saveRecord());
     });
     if (m_delete)
-        connect(m_delete, &QPushButton::clicked, this, [this] { finish(m_logic.remove()); });
+        connect(m_delete, &QPushButton::clicked, this, [this] { finish(m_logic->remove()); });
     connect(m_clear, &QPushButton::clicked, this, [this] {
-        m_logic.clear();
+        m_logic->clear();
         push();
         focusTarget(ModeSetup::Focus::Code)->setFocus();
     });
@@ -110,12 +103,7 @@ QWidget *RecordDataWindow::addField(const FieldDescription &f)
         if (f.shownOnly)
             break;
         {
-            auto *date = new QDateEdit(this);
-            date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-            date->setCalendarPopup(true);
-            date->setMinimumDate(lowestDate());
-            date->setSpecialValueText(QStringLiteral(" "));
-            editor = date;
+            editor = DatePicker::makeOptional(this);
         }
         break;
     case K::YesNo: {
@@ -168,7 +156,7 @@ void RecordDataWindow::watchCode()
         if (m_code->isReadOnly())
             return;
         pull();
-        if (const auto text = m_logic.enterCode())
+        if (const auto text = m_logic->enterCode())
             m_code->setText(*text);
     });
     FocusWatch::onLeave(m_code, [this] {
@@ -177,8 +165,8 @@ void RecordDataWindow::watchCode()
         pull();
         // The check may show a box: it waits until the focus has moved.
         afterFocusChange([this] {
-            const bool ok = m_logic.leaveCode();
-            m_code->setText(m_logic.code());
+            const bool ok = m_logic->leaveCode();
+            m_code->setText(m_logic->code());
             if (!ok)
                 m_code->setFocus();
         });
@@ -192,7 +180,7 @@ void RecordDataWindow::afterFocusChange(std::function<void()> f)
 
 void RecordDataWindow::pull()
 {
-    RecordValues &values = m_logic.values();
+    RecordValues &values = m_logic->values();
     for (const FieldDescription &f : m_desc.fields) {
         QWidget *w = fieldWidget(f.column);
         if (!w || f.shownOnly)
@@ -211,7 +199,7 @@ void RecordDataWindow::pull()
 
 void RecordDataWindow::push()
 {
-    const RecordValues &values = m_logic.values();
+    const RecordValues &values = m_logic->values();
     for (const FieldDescription &f : m_desc.fields) {
         QWidget *w = fieldWidget(f.column);
         if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
@@ -252,8 +240,8 @@ void RecordDataWindow::showEvent(QShowEvent *event)
         QDialog::showEvent(event);
         return;
     }
-    m_logic.prepare();
-    const ModeSetup s = m_logic.modeSetup();
+    m_logic->prepare();
+    const ModeSetup s = m_logic->modeSetup();
     applyMode(s);
     push();
     QDialog::showEvent(event);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <memory>
 #include <vector>
 
 class QDateEdit;
@@ -24,6 +25,11 @@ class TEditV;
 class RecordDataWindow : public QDialog {
     Q_OBJECT
 public:
+    enum class DeleteButton { None, Separate };
+    // The window owns its logic and builds its form from the logic's description.
+    RecordDataWindow(std::unique_ptr<RecordDataLogic> logic, DeleteButton deleteButton, QWidget *parent);
+    ~RecordDataWindow() override;
+
     QPushButton *saveButton() const { return m_save; }
     QPushButton *clearButton() const { return m_clear; }
     QPushButton *closeButton() const { return m_close; }
@@ -31,23 +37,19 @@ public:
     // The editor of a column (also found by its object name, the column).
     QWidget *fieldWidget(const QString &column) const { return m_editors.value(column.toUpper()); }
     QLineEdit *edit(const QString &column) const;
-    RecordDataLogic &dataLogic() { return m_logic; }
+    RecordDataLogic &dataLogic() { return *m_logic; }
 
 signals:
     // A save changed the rows of the register's list.
     void listChanged();
 
 protected:
-    enum class DeleteButton { None, Separate };
-    // `description` is the logic's (the logic itself may not be built yet).
-    RecordDataWindow(RecordDataLogic &logic, const RecordDescription &description, DeleteButton deleteButton,
-                     QWidget *parent);
 
     // Reads the editors into the logic's values / shows the values.
     void pull();
     virtual void push();
     // The save button; a register with more to hand back overrides it.
-    virtual RecordSaveResult saveRecord() { return m_logic.save(); }
+    virtual RecordSaveResult saveRecord() { return m_logic->save(); }
     // After a save or delete: the list follows, the window closes or moves the focus.
     void finish(const RecordSaveResult &result);
     // Runs `f` once the focus change in progress has finished (a box opened
@@ -58,9 +60,8 @@ protected:
     QWidget *focusTarget(ModeSetup::Focus focus) const;
     QLineEdit *codeField() const { return m_code; }
 
-    RecordDataLogic &m_logic;
-
 private:
+    std::unique_ptr<RecordDataLogic> m_logic;
     QWidget *addField(const FieldDescription &field);
     const RecordDescription &m_desc;
     void applyMode(const ModeSetup &s);

@@ -1,7 +1,7 @@
 #include "core/ui/RecordListWindow.h"
 #include "controls/ui/WindowConventions.h"
 
-#include "core/RecordListModel.h"
+#include "core/RowSourceModel.h"
 #include "core/ui/FocusWatch.h"
 
 #include <QButtonGroup>
@@ -23,7 +23,7 @@
 
 
 RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
-    : QDialog(parent), m_logic(logic), m_model(new RecordListModel(logic, this))
+    : QDialog(parent), m_logic(logic), m_model(new RowSourceModel(logic, logic.description().columns, this))
 {
     const ListDescription &d = logic.description();
     setWindowTitle(d.caption);

@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class RecordListModel;
+class RowSourceModel;
 
 // The window shape of every register list and lookup: order choice, optional
 // filter, search, read-only grid and a row of buttons the subclass adds.
@@ -43,7 +43,7 @@ private:
     void settleLater();
     void fitColumns();
 
-    RecordListModel *m_model;
+    RowSourceModel *m_model;
     QTableView *m_grid;
     QRadioButton *m_byCode;
     QRadioButton *m_byName;

@@ -1,14 +1,14 @@
 #include "finance/ui/LedgerGrid.h"
 
 #include "controls/ui/WindowConventions.h"
-#include "finance/ui/PagedRowsModel.h"
+#include "core/RowSourceModel.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
 #include <algorithm>
 
-LedgerGrid::LedgerGrid(PagedRowsModel *model, QWidget *parent) : QTableView(parent), m_model(model)
+LedgerGrid::LedgerGrid(RowSourceModel *model, QWidget *parent) : QTableView(parent), m_model(model)
 {
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);

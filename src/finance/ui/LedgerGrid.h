@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-class PagedRowsModel;
+class RowSourceModel;
 
 // The read-only, whole-row, striped grid of the ledger windows (movements,
 // commissions, cash), over rows read as it scrolls.
@@ -10,7 +10,7 @@ class LedgerGrid final : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LedgerGrid)
 public:
-    LedgerGrid(PagedRowsModel *model, QWidget *parent);
+    LedgerGrid(RowSourceModel *model, QWidget *parent);
 
     // After the rows were read again: shows them, selects the row at `keep`
     // (or the last one when fewer are there) and sizes the columns to what the
@@ -20,5 +20,5 @@ public:
     int selectedRow() const;
 
 private:
-    PagedRowsModel *m_model;
+    RowSourceModel *m_model;
 };

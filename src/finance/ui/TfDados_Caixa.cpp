@@ -1,6 +1,7 @@
 #include "finance/ui/TfDados_Caixa.h"
 
 #include "controls/ui/ControlFonts.h"
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
 
@@ -24,12 +25,7 @@ TfDados_Caixa::TfDados_Caixa(AppContext &ctx, QWidget *parent) : QDialog(parent)
     m_dc = new QComboBox(this);
     m_dc->setObjectName(QStringLiteral("CAI_DC"));
     m_dc->addItems({QStringLiteral("Débito"), QStringLiteral("Crédito")});
-    m_data = new QDateEdit(this);
-    m_data->setObjectName(QStringLiteral("CAI_DATA"));
-    m_data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_data->setCalendarPopup(true);
-    m_data->setMinimumDate(QDate(1900, 1, 1));
-    m_data->setSpecialValueText(QStringLiteral(" "));
+    m_data = DatePicker::makeOptional(this, QStringLiteral("CAI_DATA"));
     m_valor = new TEditV(this, Qt::AlignRight);
     m_valor->setObjectName(QStringLiteral("CAI_VALOR"));
     m_valor->makeMoney();

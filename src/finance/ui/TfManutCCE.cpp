@@ -1,10 +1,11 @@
 #include "finance/ui/TfManutCCE.h"
 
 #include "controls/ui/ControlFonts.h"
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
+#include "core/RowSourceModel.h"
 #include "finance/ui/LedgerGrid.h"
-#include "finance/ui/PagedRowsModel.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
 #include "registers/ColumnFormats.h"
@@ -35,15 +36,6 @@ std::vector<GridColumn> commissionColumns()
             text(QStringLiteral("ENT_NOME"), QStringLiteral("Nome do Entregador"))};
 }
 
-QDateEdit *datePicker(const QString &name, QWidget *parent)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 } // namespace
 
 TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *parent)
@@ -60,8 +52,8 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
     auto *top = new QHBoxLayout;
     auto *filtro = new QGroupBox(QStringLiteral("Filtro"), this);
     auto *grid = new QGridLayout(filtro);
-    m_dataInicial = datePicker(QStringLiteral("DataInicial"), filtro);
-    m_dataFinal = datePicker(QStringLiteral("DataFinal"), filtro);
+    m_dataInicial = DatePicker::make(filtro, QStringLiteral("DataInicial"));
+    m_dataFinal = DatePicker::make(filtro, QStringLiteral("DataFinal"));
     m_codEnt = new TEditV(filtro);
     m_codEnt->setObjectName(QStringLiteral("CCE_CODENT"));
     m_codEnt->setMaxLength(6);
@@ -101,7 +93,7 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
     top->addWidget(mostrar);
     layout->addLayout(top);
 
-    m_model = new PagedRowsModel(m_logic.rows(), commissionColumns(), this);
+    m_model = new RowSourceModel(m_logic.rows(), commissionColumns(), this);
     m_grid = new LedgerGrid(m_model, this);
     layout->addWidget(m_grid, 1);
 

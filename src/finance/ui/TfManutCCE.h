@@ -6,7 +6,7 @@
 
 class LedgerGrid;
 class LookupWindow;
-class PagedRowsModel;
+class RowSourceModel;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -48,6 +48,6 @@ private:
     QPushButton *m_filtrar, *m_pagar, *m_cancelar;
     QCheckBox *m_status[3];
     QLineEdit *m_totals[3];
-    PagedRowsModel *m_model;
+    RowSourceModel *m_model;
     LedgerGrid *m_grid;
 };

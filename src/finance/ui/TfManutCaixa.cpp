@@ -1,12 +1,13 @@
 #include "finance/ui/TfManutCaixa.h"
 
 #include "controls/ui/ControlFonts.h"
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
 #include "core/Funcoes.h"
+#include "core/RowSourceModel.h"
 #include "core/ui/ModalRunner.h"
 #include "finance/ui/LedgerGrid.h"
-#include "finance/ui/PagedRowsModel.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "registers/ColumnFormats.h"
 
@@ -31,15 +32,6 @@ std::vector<GridColumn> cashColumns()
             text(QStringLiteral("CAI_DOC"), QStringLiteral("Documento"))};
 }
 
-QDateEdit *datePicker(const QString &name, QWidget *parent)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 } // namespace
 
 TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *parent)
@@ -54,8 +46,8 @@ TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *paren
 
     auto *filtro = new QGroupBox(QStringLiteral("Filtro"), this);
     auto *row = new QHBoxLayout(filtro);
-    m_dataInicial = datePicker(QStringLiteral("DataInicial"), filtro);
-    m_dataFinal = datePicker(QStringLiteral("DataFinal"), filtro);
+    m_dataInicial = DatePicker::make(filtro, QStringLiteral("DataInicial"));
+    m_dataFinal = DatePicker::make(filtro, QStringLiteral("DataFinal"));
     m_filtrar = new QPushButton(QStringLiteral("Filtrar"), filtro);
     m_filtrar->setAutoDefault(false);
     row->addWidget(new QLabel(QStringLiteral("Data Inicial:"), filtro));
@@ -66,7 +58,7 @@ TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *paren
     row->addStretch();
     layout->addWidget(filtro);
 
-    m_model = new PagedRowsModel(m_logic.rows(), cashColumns(), this);
+    m_model = new RowSourceModel(m_logic.rows(), cashColumns(), this);
     m_grid = new LedgerGrid(m_model, this);
     layout->addWidget(m_grid, 1);
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class LedgerGrid;
-class PagedRowsModel;
+class RowSourceModel;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -42,6 +42,6 @@ private:
     QLineEdit *m_saldo;
     QCheckBox *m_saldoAnterior;
     QPushButton *m_filtrar, *m_novo, *m_excluir;
-    PagedRowsModel *m_model;
+    RowSourceModel *m_model;
     LedgerGrid *m_grid;
 };

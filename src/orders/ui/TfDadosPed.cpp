@@ -1,11 +1,12 @@
 #include "orders/ui/TfDadosPed.h"
 
 #include "controls/BrFormat.h"
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/ResultSetModel.h"
+#include "core/RowSourceModel.h"
 #include "core/ui/FocusWatch.h"
 #include "core/ui/ModalRunner.h"
 #include "orders/ui/LookupCodeField.h"
@@ -67,9 +68,7 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     m_codigo = new TEditV(this);
     m_codigo->setObjectName(QStringLiteral("edCodigo"));
     m_codigo->setMaxLength(8);
-    m_data = new QDateEdit(this);
-    m_data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_data->setCalendarPopup(true);
+    m_data = DatePicker::make(this);
     m_hora = new QTimeEdit(this);
     m_hora->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     m_situacao = new TLabelV(this);
@@ -111,7 +110,7 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     addLabelled(g, 6, 0, QStringLiteral("Cidade:"), m_cid, 3);
     addLabelled(g, 6, 4, QStringLiteral("Estado:"), m_uf);
 
-    m_model = new ResultSetModel(itemColumns(), this);
+    m_model = new RowSourceModel(m_shownRows, itemColumns(), this);
     m_grid = new QTableView(this);
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -247,7 +246,8 @@ TfDadosIPed &TfDadosPed::itemWindow()
     if (!m_itemWindow) {
         m_itemWindow = new TfDadosIPed(m_logic, this);
         connect(m_itemWindow, &TfDadosIPed::itemSaved, this, [this] {
-            m_model->setRows(m_logic.items());
+            m_shownRows.setRows(m_logic.items());
+            m_model->reset();
             m_grid->resizeColumnsToContents();
             pushFigures();
         });
@@ -324,7 +324,8 @@ void TfDadosPed::push()
     m_hora->setTime(m_logic.time());
     m_situacao->setText(m_logic.statusText());
     pushCustomer();
-    m_model->setRows(m_logic.items());
+    m_shownRows.setRows(m_logic.items());
+    m_model->reset();
     // Columns as wide as what they show ("Descrição do Produto", a long product name).
     m_grid->resizeColumnsToContents();
     pushFigures();

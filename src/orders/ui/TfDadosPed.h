@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResultSetRows.h"
 #include "orders/OrderEntryLogic.h"
 #include "orders/ui/OrderWindowParts.h"
 #include "registers/CustomerRequest.h"
@@ -13,7 +14,7 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QTimeEdit;
-class ResultSetModel;
+class RowSourceModel;
 class TEditV;
 class TfBuscaCli;
 class TfDadosEntrega;
@@ -112,7 +113,8 @@ private:
     QTimeEdit *m_hora;
     QLabel *m_situacao;
     QTableView *m_grid;
-    ResultSetModel *m_model;
+    ResultSetRows m_shownRows;
+    RowSourceModel *m_model;
     QPushButton *m_novoCli, *m_alteraCli, *m_buscaCliButton, *m_verCli;
     QPushButton *m_cadItem, *m_excluirItem, *m_finalizar, *m_consProdutos, *m_entrega, *m_obs;
     TEditV *m_totalItens, *m_valorEntrega, *m_desconto, *m_total;

@@ -1,5 +1,6 @@
 #include "orders/ui/TfManutPed.h"
 
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TCheckBoxV.h"
 #include "controls/ui/TRadioButtonV.h"
@@ -9,8 +10,8 @@
 #include "core/DbError.h"
 #include "core/Funcoes.h"
 #include "core/MessageService.h"
+#include "core/RowSourceModel.h"
 #include "core/ui/ModalRunner.h"
-#include "orders/OrderListModel.h"
 #include "orders/OrderMode.h"
 #include "orders/ui/TfPedidosPendentes.h"
 
@@ -29,19 +30,11 @@
 
 namespace {
 
-QDateEdit *datePicker(QWidget *parent)
-{
-    auto *d = new QDateEdit(parent);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
 } // namespace
 
 TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     : QDialog(parent), m_ctx(ctx), m_hooks(std::move(hooks)), m_list(ctx),
-      m_status(ctx, m_list, m_hooks.openDelivery), m_model(new OrderListModel(m_list, this))
+      m_status(ctx, m_list, m_hooks.openDelivery), m_model(new RowSourceModel(m_list, OrderListLogic::gridColumns(), this))
 {
     setWindowTitle(QStringLiteral("Manutenção de Pedidos"));
     WindowConventions::noTitleBarButtons(this);
@@ -67,8 +60,8 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
 
     auto *dateBox = new QGroupBox(QStringLiteral("Filtro por Datas:"), this);
     auto *dateLayout = new QGridLayout(dateBox);
-    m_inicial = datePicker(dateBox);
-    m_final = datePicker(dateBox);
+    m_inicial = DatePicker::make(dateBox);
+    m_final = DatePicker::make(dateBox);
     dateLayout->addWidget(new QLabel(QStringLiteral("Data Inicial:"), dateBox), 0, 0);
     dateLayout->addWidget(m_inicial, 0, 1);
     dateLayout->addWidget(new QLabel(QStringLiteral("Data Final:"), dateBox), 1, 0);

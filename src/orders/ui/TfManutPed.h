@@ -8,7 +8,7 @@
 #include <memory>
 
 struct AppContext;
-class OrderListModel;
+class RowSourceModel;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -66,7 +66,7 @@ private:
     OrderWindowHooks m_hooks;
     OrderListLogic m_list;
     OrderStatusLogic m_status;
-    OrderListModel *m_model;
+    RowSourceModel *m_model;
     QTableView *m_grid;
     QRadioButton *m_byDate;
     QRadioButton *m_byCustomer;

@@ -2,16 +2,18 @@
 
 #include "core/MenuDefinition.h"
 #include "core/ui/ModalRunner.h"
+#include "core/ui/RecordDataWindow.h"
 #include "core/ui/TfPrincipal.h"
+#include "registers/DeliveryPersonRegister.h"
+#include "registers/RegionRegister.h"
+#include "registers/ui/RegisterListWindow.h"
 #include "registers/ui/TfDadosCli.h"
-#include "registers/ui/TfDadosEnt.h"
 #include "registers/ui/TfDadosPro.h"
-#include "registers/ui/TfDadosReg.h"
 #include "registers/ui/TfEmpresa.h"
-#include "registers/ui/TfManutEnt.h"
 #include "registers/ui/TfManutPro.h"
-#include "registers/ui/TfManutReg.h"
 #include "registers/ui/TfManut_Cli.h"
+
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,33 @@ W &made(QPointer<W> &slot, Args &&...args)
     if (!slot)
         slot = new W(std::forward<Args>(args)...);
     return *slot;
+}
+
+// A register that is only its description: the menu action that opens its
+// list, its data side and its list (whose module codes gate the buttons).
+struct DescribedRegister {
+    QString menuAction;
+    const RecordDescription &(*data)();
+    ListDescription (*list)();
+};
+
+const std::vector<DescribedRegister> &describedRegisters()
+{
+    static const std::vector<DescribedRegister> table{
+        {.menuAction = MenuAction::ManutEnt, .data = DeliveryPersonRegister::data,
+         .list = DeliveryPersonRegister::list},
+        {.menuAction = MenuAction::ManutReg, .data = RegionRegister::data, .list = RegionRegister::list},
+    };
+    return table;
+}
+
+const DescribedRegister &describedRegister(const QString &menuAction)
+{
+    for (const DescribedRegister &r : describedRegisters())
+        if (r.menuAction == menuAction)
+            return r;
+    Q_ASSERT_X(false, "describedRegister", "no register on this menu action");
+    return describedRegisters().front();
 }
 
 } // namespace
@@ -44,8 +73,8 @@ RegisterWindows &RegisterWindows::plugInto(TfPrincipal &principal, AppContext &c
         registry = new RegisterWindows(ctx, &principal);
     principal.setAction(MenuAction::ManutCli, [registry] { registry->openCustomers(); });
     principal.setAction(MenuAction::ManutPro, [registry] { registry->openProducts(); });
-    principal.setAction(MenuAction::ManutEnt, [registry] { registry->openDeliveryPersons(); });
-    principal.setAction(MenuAction::ManutReg, [registry] { registry->openRegions(); });
+    for (const DescribedRegister &r : describedRegisters())
+        principal.setAction(r.menuAction, [registry, action = r.menuAction] { Modal::run(registry->describedList(action)); });
     principal.setAction(MenuAction::Empresa, [registry] { registry->openCompany(); });
     return *registry;
 }
@@ -81,24 +110,43 @@ TfManutPro &RegisterWindows::productList()
     return made(m_manutPro, m_ctx, productData(), m_main);
 }
 
-TfDadosEnt &RegisterWindows::deliveryPersonData()
+RecordDataWindow &RegisterWindows::describedData(const QString &menuAction)
 {
-    return made(m_dadosEnt, m_ctx, m_main);
+    QPointer<RecordDataWindow> &data = m_described[menuAction].data;
+    if (!data)
+        data = new RecordDataWindow(std::make_unique<RecordDataLogic>(m_ctx, describedRegister(menuAction).data()),
+                                    RecordDataWindow::DeleteButton::Separate, m_main);
+    return *data;
 }
 
-TfManutEnt &RegisterWindows::deliveryPersonList()
+RegisterListWindow &RegisterWindows::describedList(const QString &menuAction)
 {
-    return made(m_manutEnt, m_ctx, deliveryPersonData(), m_main);
+    RecordDataWindow &data = describedData(menuAction);
+    QPointer<RegisterListWindow> &list = m_described[menuAction].list;
+    if (!list)
+        list = new RegisterListWindow(std::make_unique<RecordListLogic>(m_ctx, describedRegister(menuAction).list()),
+                                      data, m_main);
+    return *list;
 }
 
-TfDadosReg &RegisterWindows::regionData()
+RecordDataWindow &RegisterWindows::deliveryPersonData()
 {
-    return made(m_dadosReg, m_ctx, m_main);
+    return describedData(MenuAction::ManutEnt);
 }
 
-TfManutReg &RegisterWindows::regionList()
+RegisterListWindow &RegisterWindows::deliveryPersonList()
 {
-    return made(m_manutReg, m_ctx, regionData(), m_main);
+    return describedList(MenuAction::ManutEnt);
+}
+
+RecordDataWindow &RegisterWindows::regionData()
+{
+    return describedData(MenuAction::ManutReg);
+}
+
+RegisterListWindow &RegisterWindows::regionList()
+{
+    return describedList(MenuAction::ManutReg);
 }
 
 TfEmpresa &RegisterWindows::company()
@@ -110,16 +158,6 @@ TfEmpresa &RegisterWindows::company()
             connect(m_empresa, &TfEmpresa::companySaved, principal, &TfPrincipal::setCompanyHeader);
     }
     return *m_empresa;
-}
-
-void RegisterWindows::openDeliveryPersons()
-{
-    Modal::run(deliveryPersonList());
-}
-
-void RegisterWindows::openRegions()
-{
-    Modal::run(regionList());
 }
 
 void RegisterWindows::openCompany()

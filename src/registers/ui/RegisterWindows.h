@@ -5,23 +5,26 @@
 #include <QObject>
 #include <QPointer>
 
+#include <QHash>
+#include <QString>
+
 struct AppContext;
 class QWidget;
+class RecordDataWindow;
+class RegisterListWindow;
 class TfDadosCli;
-class TfDadosEnt;
 class TfDadosPro;
-class TfDadosReg;
 class TfEmpresa;
 class TfManut_Cli;
-class TfManutEnt;
 class TfManutPro;
-class TfManutReg;
 class TfPrincipal;
 
 // Owns the register windows of the run: each is made the first time it is
 // needed, lives with the main window and is reused afterwards. The main menu
 // opens the lists; order entry opens the customer data window through
-// openCustomerData().
+// openCustomerData(). A register that is only its description (delivery
+// persons, regions) has no window classes of its own: a row of the table in
+// RegisterWindows.cpp makes its data window and list.
 class RegisterWindows final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RegisterWindows)
@@ -37,8 +40,6 @@ public:
 
     void openCustomers();
     void openProducts();
-    void openDeliveryPersons();
-    void openRegions();
     void openCompany();
 
     // Opens the customer data window modally as the request says and tells
@@ -50,10 +51,13 @@ public:
     TfManut_Cli &customerList();
     TfDadosPro &productData();
     TfManutPro &productList();
-    TfDadosEnt &deliveryPersonData();
-    TfManutEnt &deliveryPersonList();
-    TfDadosReg &regionData();
-    TfManutReg &regionList();
+    RecordDataWindow &deliveryPersonData();
+    RegisterListWindow &deliveryPersonList();
+    RecordDataWindow &regionData();
+    RegisterListWindow &regionList();
+    // The windows of a described register, by its menu action.
+    RecordDataWindow &describedData(const QString &menuAction);
+    RegisterListWindow &describedList(const QString &menuAction);
     TfEmpresa &company();
 
 signals:
@@ -66,9 +70,10 @@ private:
     QPointer<TfManut_Cli> m_manutCli;
     QPointer<TfDadosPro> m_dadosPro;
     QPointer<TfManutPro> m_manutPro;
-    QPointer<TfDadosEnt> m_dadosEnt;
-    QPointer<TfManutEnt> m_manutEnt;
-    QPointer<TfDadosReg> m_dadosReg;
-    QPointer<TfManutReg> m_manutReg;
+    struct Described {
+        QPointer<RecordDataWindow> data;
+        QPointer<RegisterListWindow> list;
+    };
+    QHash<QString, Described> m_described; // by menu action
     QPointer<TfEmpresa> m_empresa;
 };

@@ -5,18 +5,18 @@
 #include <QLineEdit>
 
 TfDadosCli::TfDadosCli(AppContext &ctx, QWidget *parent)
-    : RecordDataWindow(m_logic, CustomerLogic::description(), DeleteButton::None, parent), m_logic(ctx)
+    : RecordDataWindow(std::make_unique<CustomerLogic>(ctx), DeleteButton::None, parent)
 {
     FocusWatch::onLeave(edit(QStringLiteral("CLI_NOME")), [this] {
         pull();
-        m_logic.leaveName();
-        edit(QStringLiteral("CLI_CONTATO"))->setText(m_logic.field(QStringLiteral("CLI_CONTATO")));
+        logic().leaveName();
+        edit(QStringLiteral("CLI_CONTATO"))->setText(logic().field(QStringLiteral("CLI_CONTATO")));
     });
 }
 
 RecordSaveResult TfDadosCli::saveRecord()
 {
-    const CustomerLogic::SaveResult result = m_logic.save();
+    const CustomerLogic::SaveResult result = logic().save();
     if (result.handBack)
         emit handedBack(*result.handBack);
     return result;

@@ -11,7 +11,7 @@ class TfDadosCli final : public RecordDataWindow {
 public:
     explicit TfDadosCli(AppContext &ctx, QWidget *parent = nullptr);
 
-    CustomerLogic &logic() { return m_logic; }
+    CustomerLogic &logic() { return static_cast<CustomerLogic &>(dataLogic()); }
 
 signals:
     // A customer added from order entry hands its telephone or code back.
@@ -20,6 +20,4 @@ signals:
 protected:
     RecordSaveResult saveRecord() override;
 
-private:
-    CustomerLogic m_logic;
 };

@@ -10,11 +10,9 @@ class TfDadosPro final : public RecordDataWindow {
 public:
     explicit TfDadosPro(AppContext &ctx, QWidget *parent = nullptr);
 
-    ProductLogic &logic() { return m_logic; }
+    ProductLogic &logic() { return static_cast<ProductLogic &>(dataLogic()); }
 
 protected:
     void push() override;
 
-private:
-    ProductLogic m_logic;
 };

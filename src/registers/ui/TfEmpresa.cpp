@@ -1,14 +1,14 @@
 #include "registers/ui/TfEmpresa.h"
 
 TfEmpresa::TfEmpresa(AppContext &ctx, QWidget *parent)
-    : RecordDataWindow(m_logic, CompanyLogic::description(), DeleteButton::None, parent), m_logic(ctx)
+    : RecordDataWindow(std::make_unique<CompanyLogic>(ctx), DeleteButton::None, parent)
 {
 }
 
 RecordSaveResult TfEmpresa::saveRecord()
 {
-    const RecordSaveResult result = m_logic.save();
+    const RecordSaveResult result = logic().save();
     if (result.saved)
-        emit companySaved(m_logic.header());
+        emit companySaved(logic().header());
     return result;
 }

@@ -9,7 +9,7 @@ class TfEmpresa final : public RecordDataWindow {
     Q_DISABLE_COPY_MOVE(TfEmpresa)
 public:
     explicit TfEmpresa(AppContext &ctx, QWidget *parent = nullptr);
-    CompanyLogic &logic() { return m_logic; }
+    CompanyLogic &logic() { return static_cast<CompanyLogic &>(dataLogic()); }
 
 signals:
     // The company data were saved: the main window's header follows.
@@ -18,6 +18,4 @@ signals:
 protected:
     RecordSaveResult saveRecord() override;
 
-private:
-    CompanyLogic m_logic;
 };

@@ -1,6 +1,7 @@
 #include "reports/ui/ReportDialog.h"
 
 #include "controls/ui/ControlFonts.h"
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/TLabelV.h"
@@ -22,15 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QDateEdit *datePicker(const QString &name, QWidget *parent)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 } // namespace
 
@@ -69,8 +61,8 @@ ReportDialog::ReportDialog(AppContext &ctx, const ReportDialogDescription &descr
         grid->addWidget(new TLabelV(description.nameLabel, this), row, 0);
         grid->addWidget(m_name, row++, 1);
     }
-    m_dataInicial = datePicker(QStringLiteral("dtInicial"), this);
-    m_dataFinal = datePicker(QStringLiteral("dtFinal"), this);
+    m_dataInicial = DatePicker::make(this, QStringLiteral("dtInicial"));
+    m_dataFinal = DatePicker::make(this, QStringLiteral("dtFinal"));
     grid->addWidget(new TLabelV(QStringLiteral("Data Inicial:"), this), row, 0);
     grid->addWidget(m_dataInicial, row++, 1, Qt::AlignLeft);
     grid->addWidget(new TLabelV(QStringLiteral("Data Final:"), this), row, 0);

@@ -1,5 +1,6 @@
 #include "security/ui/TfConsulta_Log.h"
 
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
@@ -7,7 +8,7 @@
 #include "core/Clock.h"
 #include "core/DbError.h"
 #include "core/MessageService.h"
-#include "core/ResultSetModel.h"
+#include "core/RowSourceModel.h"
 #include "core/ui/FocusWatch.h"
 
 #include <QDateEdit>
@@ -22,15 +23,6 @@
 
 namespace {
 
-QDateEdit *dateField(const QString &name, QWidget *parent)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 void focusLater(QWidget *w)
 {
     QTimer::singleShot(0, w, [w] { w->setFocus(); });
@@ -39,7 +31,7 @@ void focusLater(QWidget *w)
 } // namespace
 
 TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_model(new ResultSetModel(ConsultaLogLogic::columns(), this))
+    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_model(new RowSourceModel(m_shownRows, ConsultaLogLogic::columns(), this))
 {
     const QString caption = QStringLiteral("Consulta de Log de Usuários");
     setObjectName(QStringLiteral("TfConsulta_Log"));
@@ -59,8 +51,8 @@ TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
     m_nome->setObjectName(QStringLiteral("USU_NOME"));
     m_nome->setReadOnly(true);
     m_nome->setFocusPolicy(Qt::NoFocus);
-    m_inicial = dateField(QStringLiteral("DataInicial"), this);
-    m_final = dateField(QStringLiteral("DataFinal"), this);
+    m_inicial = DatePicker::make(this, QStringLiteral("DataInicial"));
+    m_final = DatePicker::make(this, QStringLiteral("DataFinal"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Cód.Usuário:"), m_codigo);
@@ -160,6 +152,7 @@ void TfConsulta_Log::filtrar()
         m_ctx.messages.error(e.message());
         return;
     }
-    m_model->setRows(m_logic.rows());
+    m_shownRows.setRows(m_logic.rows());
+    m_model->reset();
     m_grid->resizeColumnsToContents();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResultSetRows.h"
 #include "security/ConsultaLogLogic.h"
 
 #include <QDialog>
@@ -9,7 +10,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class ResultSetModel;
+class RowSourceModel;
 
 // "Consulta de Log de Usuários": a user picked by code or login (or none for
 // everybody), a period, "Filtrar" and the grid of audit-log lines.
@@ -44,5 +45,6 @@ private:
     QDateEdit *m_final;
     QPushButton *m_filtrar;
     QTableView *m_grid;
-    ResultSetModel *m_model;
+    ResultSetRows m_shownRows;
+    RowSourceModel *m_model;
 };

@@ -7,7 +7,7 @@
 #include "core/AppContext.h"
 #include "core/DbError.h"
 #include "core/MessageService.h"
-#include "core/ResultSetModel.h"
+#include "core/RowSourceModel.h"
 #include "core/ui/FocusWatch.h"
 
 #include <QBrush>
@@ -25,9 +25,10 @@ namespace {
 // Revoked rows in red text; the selected row keeps the selection colours.
 class RevokedInRed final : public QIdentityProxyModel {
 public:
-    explicit RevokedInRed(ResultSetModel *source, QObject *parent) : QIdentityProxyModel(parent), m_source(source)
+    RevokedInRed(RowSourceModel *model, const ResultSetRows *rows, QObject *parent)
+        : QIdentityProxyModel(parent), m_source(rows)
     {
-        setSourceModel(source);
+        setSourceModel(model);
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -38,7 +39,7 @@ public:
     }
 
 private:
-    ResultSetModel *m_source;
+    const ResultSetRows *m_source;
 };
 
 void focusLater(QWidget *w)
@@ -49,7 +50,7 @@ void focusLater(QWidget *w)
 } // namespace
 
 TfDaRetiraPermissoes::TfDaRetiraPermissoes(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_model(new ResultSetModel(PermissionsLogic::columns(), this))
+    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_model(new RowSourceModel(m_shownRows, PermissionsLogic::columns(), this))
 {
     setObjectName(QStringLiteral("TfDaRetiraPermissoes"));
     setWindowTitle(QStringLiteral("Dá/Retira Permissão de Usuários"));
@@ -75,7 +76,7 @@ TfDaRetiraPermissoes::TfDaRetiraPermissoes(AppContext &ctx, QWidget *parent)
     groupLayout->addWidget(m_mostrar);
 
     m_grid = new QTableView(this);
-    m_grid->setModel(new RevokedInRed(m_model, this));
+    m_grid->setModel(new RevokedInRed(m_model, &m_shownRows, this));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -170,7 +171,8 @@ void TfDaRetiraPermissoes::altera()
 
 void TfDaRetiraPermissoes::refresh(int keepRow)
 {
-    m_model->setRows(m_logic.rows());
+    m_shownRows.setRows(m_logic.rows());
+    m_model->reset();
     if (keepRow >= 0 && keepRow < m_logic.rows().size())
         m_grid->selectRow(keepRow);
     m_grid->resizeColumnsToContents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResultSetRows.h"
 #include "security/PermissionsLogic.h"
 
 #include <QDialog>
@@ -9,7 +10,7 @@ class QAbstractItemModel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class ResultSetModel;
+class RowSourceModel;
 
 // "Dá/Retira Permissão de Usuários": a user's module rows, the revoked ones
 // in red; "Altera" toggles the selected row.
@@ -44,5 +45,6 @@ private:
     QPushButton *m_mostrar;
     QPushButton *m_altera;
     QTableView *m_grid;
-    ResultSetModel *m_model;
+    ResultSetRows m_shownRows;
+    RowSourceModel *m_model;
 };

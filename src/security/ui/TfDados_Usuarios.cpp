@@ -24,7 +24,7 @@ void focusLater(QWidget *w)
 } // namespace
 
 TfDados_Usuarios::TfDados_Usuarios(AppContext &ctx, QWidget *parent)
-    : RecordDataWindow(m_logic, UserRegister::data(), DeleteButton::Separate, parent), m_logic(ctx)
+    : RecordDataWindow(std::make_unique<UserLogic>(ctx), DeleteButton::Separate, parent)
 {
     setObjectName(QStringLiteral("TfDados_Usuarios"));
     masked(edit(QStringLiteral("USU_SENHA")));
@@ -35,7 +35,7 @@ TfDados_Usuarios::TfDados_Usuarios(AppContext &ctx, QWidget *parent)
     }
     QLineEdit *code = codeField();
     FocusWatch::onEnter(code, [this, code] {
-        if (const auto next = m_logic.proposeCode())
+        if (const auto next = logic().proposeCode())
             code->setText(*next);
         focusLater(fieldWidget(QStringLiteral("USU_NOME")));
     });
@@ -43,9 +43,9 @@ TfDados_Usuarios::TfDados_Usuarios(AppContext &ctx, QWidget *parent)
 
 RecordSaveResult TfDados_Usuarios::saveRecord()
 {
-    const RecordSaveResult result = m_logic.save();
+    const RecordSaveResult result = logic().save();
     if (!result.saved) {
-        const UserLogic::Field at = m_logic.refusedAt();
+        const UserLogic::Field at = logic().refusedAt();
         const char *column = at == UserLogic::Field::Nome    ? "USU_NOME"
                              : at == UserLogic::Field::Login ? "USU_LOGIN"
                              : at == UserLogic::Field::Senha ? "USU_SENHA"

@@ -11,11 +11,9 @@ class TfDados_Usuarios final : public RecordDataWindow {
     Q_DISABLE_COPY_MOVE(TfDados_Usuarios)
 public:
     explicit TfDados_Usuarios(AppContext &ctx, QWidget *parent = nullptr);
-    UserLogic &logic() { return m_logic; }
+    UserLogic &logic() { return static_cast<UserLogic &>(dataLogic()); }
 
 protected:
     RecordSaveResult saveRecord() override;
 
-private:
-    UserLogic m_logic;
 };

@@ -6,7 +6,7 @@
 #include "core/AppContext.h"
 #include "core/DbError.h"
 #include "core/MessageService.h"
-#include "core/ResultSetModel.h"
+#include "core/RowSourceModel.h"
 #include "core/ui/ModalRunner.h"
 #include "security/ui/TfDados_Usuarios.h"
 
@@ -22,7 +22,7 @@
 
 TfManut_Usuarios::TfManut_Usuarios(AppContext &ctx, TfDados_Usuarios &data, QWidget *parent)
     : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_data(data),
-      m_model(new ResultSetModel(UserListLogic::columns(), this))
+      m_model(new RowSourceModel(m_shownRows, UserListLogic::columns(), this))
 {
     using O = UserListLogic::Order;
     setObjectName(QStringLiteral("TfManut_Usuarios"));
@@ -136,7 +136,8 @@ void TfManut_Usuarios::refresh()
     m_orders[int(m_logic.order())]->setChecked(true);
     m_searchLabel->setText(m_logic.searchLabel());
     const int keep = m_logic.current(); // the model's reset moves the grid's current row
-    m_model->setRows(m_logic.rows());
+    m_shownRows.setRows(m_logic.rows());
+    m_model->reset();
     m_grid->resizeColumnsToContents();
     if (keep >= 0)
         m_grid->selectRow(keep);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResultSetRows.h"
 #include "security/UserListLogic.h"
 
 #include <QDialog>
@@ -10,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
-class ResultSetModel;
+class RowSourceModel;
 class TfDados_Usuarios;
 
 // "Manutencao de Usuários": the user list in three orders with its quick
@@ -45,5 +46,6 @@ private:
     QPushButton *m_busca;
     QPushButton *m_buttons[4];
     QTableView *m_grid;
-    ResultSetModel *m_model;
+    ResultSetRows m_shownRows;
+    RowSourceModel *m_model;
 };

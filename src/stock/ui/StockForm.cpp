@@ -1,6 +1,7 @@
 #include "stock/ui/StockForm.h"
 
 #include "controls/ui/ControlFonts.h"
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
 #include "orders/ui/LookupCodeField.h"
@@ -74,10 +75,7 @@ TEditV *StockForm::addShown(const QString &name, const QString &label)
 
 QDateEdit *StockForm::addDate(const QString &name, const QString &label)
 {
-    auto *date = new QDateEdit(this);
-    date->setObjectName(name);
-    date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    date->setCalendarPopup(true);
+    QDateEdit *date = DatePicker::make(this, name);
     addRow(label, date);
     return date;
 }

@@ -1,10 +1,11 @@
 #include "stock/ui/TfManutMovEstq.h"
 
+#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
+#include "core/RowSourceModel.h"
 #include "core/ui/FocusWatch.h"
 #include "finance/ui/LedgerGrid.h"
-#include "finance/ui/PagedRowsModel.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
 #include "registers/ColumnFormats.h"
@@ -33,15 +34,6 @@ std::vector<GridColumn> movementColumns()
             text(QStringLiteral("MOV_DOC"), QStringLiteral("Documento"))};
 }
 
-QDateEdit *datePicker(const QString &name, QWidget *parent)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 } // namespace
 
 TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWidget *parent)
@@ -53,8 +45,8 @@ TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWi
 
     auto *busca = new QGroupBox(QStringLiteral("Busca"), this);
     auto *row = new QHBoxLayout(busca);
-    m_dataInicial = datePicker(QStringLiteral("DataInicial"), busca);
-    m_dataFinal = datePicker(QStringLiteral("DataFinal"), busca);
+    m_dataInicial = DatePicker::make(busca, QStringLiteral("DataInicial"));
+    m_dataFinal = DatePicker::make(busca, QStringLiteral("DataFinal"));
     m_code = new TEditV(busca, Qt::AlignRight);
     m_code->setObjectName(QStringLiteral("PRO_CODIGO"));
     m_code->setMaxLength(10);
@@ -79,7 +71,7 @@ TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWi
     row->addWidget(m_filtrar);
     layout->addWidget(busca);
 
-    m_model = new PagedRowsModel(m_logic.rows(), movementColumns(), this);
+    m_model = new RowSourceModel(m_logic.rows(), movementColumns(), this);
     m_grid = new LedgerGrid(m_model, this);
     layout->addWidget(m_grid, 1);
 

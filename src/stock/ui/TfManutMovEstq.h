@@ -6,7 +6,7 @@
 
 class LedgerGrid;
 class LookupWindow;
-class PagedRowsModel;
+class RowSourceModel;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +42,6 @@ private:
     QLineEdit *m_code, *m_description;
     QToolButton *m_busca;
     QPushButton *m_filtrar, *m_somenteExcluir, *m_excluirReverter;
-    PagedRowsModel *m_model;
+    RowSourceModel *m_model;
     LedgerGrid *m_grid;
 };
