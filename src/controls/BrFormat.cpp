@@ -127,31 +127,29 @@ std::optional<Decimal> parse(const QString &text)
     return value;
 }
 
-QString zeroText(bool moeda, bool porcentagem, int casaDecimal)
+QString zeroText(const FigureFormat &format)
 {
-    if (moeda)
+    if (format.moeda)
         return QStringLiteral("0,00");
-    const int decimals = clampDecimals(casaDecimal);
+    const int decimals = clampDecimals(format.casaDecimal);
     QString text = QStringLiteral("0");
     if (decimals > 0)
         text += u',' + QString(decimals, u'0');
-    if (porcentagem)
+    if (format.porcentagem)
         text += u'%';
     return text;
 }
 
-QString formatForLeaving(const QString &text, bool moeda, bool porcentagem, int casaDecimal, bool *ok)
+Leaving formatForLeaving(const QString &text, const FigureFormat &format)
 {
     const std::optional<Decimal> value = parse(text);
-    if (ok)
-        *ok = value.has_value();
     if (!value)
-        return zeroText(moeda, porcentagem, casaDecimal);
-    if (porcentagem)
-        return percent(*value, casaDecimal);
-    if (moeda)
-        return money(*value, casaDecimal);
-    return number(*value, casaDecimal);
+        return {.text = zeroText(format), .read = false};
+    if (format.porcentagem)
+        return {.text = percent(*value, format.casaDecimal), .read = true};
+    if (format.moeda)
+        return {.text = money(*value, format.casaDecimal), .read = true};
+    return {.text = number(*value, format.casaDecimal), .read = true};
 }
 
 QString date(const QDate &d)

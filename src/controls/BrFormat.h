@@ -38,16 +38,27 @@ QString percent(const Decimal &v, int decimals = 2);
 // "5-") gives nullopt, and so does a whole part of more than 15 digits.
 std::optional<Decimal> parse(const QString &text);
 
+// How a number field shows its figure ({.moeda = true, .casaDecimal = 2}).
+struct FigureFormat {
+    bool moeda = false;       // "R$ 1.234,50"
+    bool porcentagem = false; // "30,00%"
+    int casaDecimal = 0;
+};
+
 // The text a number field takes when what it holds cannot be read: "0,00" for
 // money whatever the decimals; otherwise "0" with `casaDecimal` zero decimals,
 // followed by "%" for a percentage ("0", "0,000", "0,00%"). The same pattern
 // goes on above 3 decimals ("0,0000").
-QString zeroText(bool moeda, bool porcentagem, int casaDecimal);
+QString zeroText(const FigureFormat &format);
 
-// The text a number field shows once the focus leaves it. A field flagged both
-// as money and percentage is shown as a percentage. When the text cannot be
-// read, gives zeroText(...) and sets *ok to false.
-QString formatForLeaving(const QString &text, bool moeda, bool porcentagem, int casaDecimal, bool *ok = nullptr);
+// What a number field shows once the focus leaves it, and whether what it
+// held could be read (when not, the text is zeroText(format)).
+struct Leaving {
+    QString text;
+    bool read = false;
+};
+// A field flagged both as money and percentage is shown as a percentage.
+Leaving formatForLeaving(const QString &text, const FigureFormat &format);
 
 // Short date "dd/MM/yyyy"; a null date gives an empty text.
 QString date(const QDate &d);

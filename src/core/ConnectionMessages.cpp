@@ -1,5 +1,7 @@
 #include "core/ConnectionMessages.h"
 
+#include "core/DbError.h"
+
 namespace ConnectionMessages {
 
 namespace {
@@ -71,6 +73,11 @@ QString alreadyOpen(const QString &folder)
                           "Use a janela que já está aberta; numa instalação local só uma cópia do programa"
                           " pode usar o Banco de Dados de cada vez.")
         .arg(folder);
+}
+
+QString errorText(const DbError &error)
+{
+    return error.category() == DbError::Category::Connection ? lostConnection(error.message()) : error.message();
 }
 
 } // namespace ConnectionMessages

@@ -4,6 +4,8 @@
 
 // The error boxes shown when the database cannot be reached: a fixed text,
 // the support contact and the database library's own error text.
+class DbError;
+
 namespace ConnectionMessages {
 
 inline const QString kSupportContact = QStringLiteral(
@@ -27,6 +29,9 @@ QString reconnectFailure(const QString &errorText);
 // The database was made by an older Firebird (on-disk structure 11, the 2.x
 // family), which this engine refuses to open: what it means and what to do.
 QString oldStructure(const QString &errorText);
+// What the general error display shows for an error of the database layer:
+// a lost connection told as such, any other error by its own text.
+QString errorText(const DbError &error);
 // Another copy of the program holds the local installation's lock.
 QString alreadyOpen(const QString &folder);
 

@@ -36,7 +36,7 @@ FirstShowing::Result FirstShowing::run()
     try {
         readVersion();
         readSwitches();
-        if (m_ctx.session.confLogin == QStringLiteral("S") && m_login && !m_login()) {
+        if (m_ctx.session.loginOn() && m_login && !m_login()) {
             result.outcome = Outcome::ProgramEnded;
             return result;
         }

@@ -2,7 +2,9 @@
 
 #include "core/AppContext.h"
 #include "core/Clock.h"
+#include "core/ConnectionMessages.h"
 #include "core/Database.h"
+#include "core/DbError.h"
 #include "core/MessageService.h"
 #include "core/Session.h"
 
@@ -21,19 +23,24 @@ bool temPermissao(Database &db, const QString &codUsuario, const QString &codMod
     return !rows.isEmpty() && rows.value(0, 0).toString() == QStringLiteral("S");
 }
 
-bool permissionGate(AppContext &ctx, const QString &codModulo)
+Gate permissionGate(AppContext &ctx, const QString &codModulo)
 {
-    if (ctx.session.confPermissao != QStringLiteral("S") || ctx.session.confLogin != QStringLiteral("S"))
-        return true;
-    if (temPermissao(ctx.db, ctx.session.codUsuario, codModulo))
-        return true;
+    if (!ctx.session.permissionsOn() || !ctx.session.loginOn())
+        return Gate::Allowed;
+    try {
+        if (temPermissao(ctx.db, ctx.session.codUsuario, codModulo))
+            return Gate::Allowed;
+    } catch (const DbError &e) {
+        ctx.messages.error(ConnectionMessages::errorText(e));
+        return Gate::Failed;
+    }
     ctx.messages.warning(kSemPermissao);
-    return false;
+    return Gate::Denied;
 }
 
 void gravaLog(AppContext &ctx, Transaction &tx, const QString &codUsuario, const QString &evento)
 {
-    if (ctx.session.confLog != QStringLiteral("S"))
+    if (!ctx.session.logOn())
         return;
     const QDateTime now = ctx.clock.now();
     ctx.db.execute(tx,
@@ -50,13 +57,13 @@ void gravaLog(AppContext &ctx, Transaction &tx, const QString &evento)
     gravaLog(ctx, tx, ctx.session.codUsuario, evento);
 }
 
-QString completaEspacos(const QString &text, int width, const QString &side)
+QString completaEspacos(const QString &text, int width, Align align)
 {
     const int n = width - int(text.size());
     if (n <= 0)
         return text;
     const QString spaces(n, u' ');
-    return side == QStringLiteral("s") ? text + spaces : spaces + text;
+    return align == Align::Left ? text + spaces : spaces + text;
 }
 
 QString completaZeros(const QString &text, int width)

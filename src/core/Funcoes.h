@@ -17,21 +17,27 @@ inline const QString kSemPermissao = QStringLiteral("Usuário Sem Permissão par
 // unchanged); the database ignores trailing spaces when it compares.
 bool temPermissao(Database &db, const QString &codUsuario, const QString &codModulo);
 
+// What the gate answered. Denied and Failed have shown their message through
+// the seam already: the caller abandons its operation without another one.
+enum class Gate { Allowed, Denied, Failed };
+
 // Applies only when both the login and the permission switches are "S".
-// Denied: shows the warning and returns false; the caller then abandons its
-// operation without any further message.
-bool permissionGate(AppContext &ctx, const QString &codModulo);
+// Denied: shows the warning. Failed (the database could not be asked): shows
+// the database's error the way the application's last net would.
+Gate permissionGate(AppContext &ctx, const QString &codModulo);
 
 // Writes one audit-log line inside the caller's transaction, with the clock's
 // date and time, so it is committed or rolled back with the change it records.
-// Nothing when the log switch is not "S". Raises DbError on failure.
+// Nothing when the log switch is off. Raises DbError on failure.
 void gravaLog(AppContext &ctx, Transaction &tx, const QString &codUsuario, const QString &evento);
 // Same, with the logged-in user (the usual call).
 void gravaLog(AppContext &ctx, Transaction &tx, const QString &evento);
 
-// Filled with spaces to `width`: side exactly "s" puts the text first
-// (left-aligned); any other side puts the spaces first. Never cuts.
-QString completaEspacos(const QString &text, int width, const QString &side);
+// Where the text sits once filled with spaces.
+enum class Align { Left, Right };
+// Filled with spaces to `width`: Left puts the text first, Right the spaces.
+// Never cuts.
+QString completaEspacos(const QString &text, int width, Align align);
 // "0" in front until `width`; a longer text is returned unchanged.
 QString completaZeros(const QString &text, int width);
 // Only the digits, "," and "-", in their order.

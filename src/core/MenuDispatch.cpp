@@ -1,6 +1,8 @@
 #include "core/MenuDispatch.h"
 
+#include "core/AppContext.h"
 #include "core/Funcoes.h"
+#include "core/ShowFailure.h"
 
 void MenuDispatch::setAction(const QString &actionId, std::function<void()> action)
 {
@@ -15,7 +17,7 @@ bool MenuDispatch::hasAction(const QString &actionId) const
 
 bool MenuDispatch::gate(const MenuEntry &entry)
 {
-    return entry.code.isEmpty() || Funcoes::permissionGate(m_ctx, entry.code);
+    return entry.code.isEmpty() || Funcoes::permissionGate(m_ctx, entry.code) == Funcoes::Gate::Allowed;
 }
 
 void MenuDispatch::topLevelOpened(const MenuEntry &entry)
@@ -36,6 +38,5 @@ bool MenuDispatch::itemChosen(const MenuEntry &entry)
         return false;
     // A copy: the action may register or replace actions while it runs.
     const std::function<void()> action = m_actions.value(entry.actionId);
-    action();
-    return true;
+    return ShowFailure::run(m_ctx.messages, action);
 }

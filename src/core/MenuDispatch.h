@@ -25,7 +25,7 @@ public:
     // must not be offered.
     bool submenuOpened(const MenuEntry &entry);
     // An item was chosen: the gate, then its action. Returns true when the
-    // action ran.
+    // action ran to its end; an error it let through is shown through the seam.
     bool itemChosen(const MenuEntry &entry);
 
 private:

@@ -57,7 +57,7 @@ QString RecordDataLogic::storedCode(const CodePolicy &policy, const QString &typ
 {
     const QString trimmed = typed.trimmed();
     if (policy.form == CodePolicy::Form::RightAligned)
-        return Funcoes::completaEspacos(trimmed, policy.width, QStringLiteral("e"));
+        return Funcoes::completaEspacos(trimmed, policy.width, Funcoes::Align::Right);
     return Funcoes::completaZeros(trimmed, policy.width);
 }
 

@@ -336,7 +336,7 @@ bool RecordListLogic::gate(Button button)
     const int i = int(button);
     if (i >= m_desc.gateCodes.size())
         return true;
-    return Funcoes::permissionGate(m_ctx, m_desc.gateCodes[i]);
+    return Funcoes::permissionGate(m_ctx, m_desc.gateCodes[i]) == Funcoes::Gate::Allowed;
 }
 
 int findPrefix(const ResultSet &rows, const QString &column, const QString &prefix)

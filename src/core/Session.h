@@ -10,7 +10,7 @@ struct Session {
 
     QString codUsuario;    // empty when nobody logged in
     QString loginUsuario;
-    QString confLogin;     // "S" / "N" as read at start
+    QString confLogin;     // "S" / "N" as read at start; asked through the three below
     QString confPermissao;
     QString confLog;
     QString versaoSistema;
@@ -20,4 +20,9 @@ struct Session {
     QString tipoI;
     QString obs;
     QString nroLin;
+
+    // A switch is on only when its stored letter is exactly "S".
+    bool loginOn() const { return confLogin == QStringLiteral("S"); }
+    bool permissionsOn() const { return confPermissao == QStringLiteral("S"); }
+    bool logOn() const { return confLog == QStringLiteral("S"); }
 };

@@ -7,6 +7,7 @@
 #include "core/DbError.h"
 #include "core/Funcoes.h"
 #include "core/MessageService.h"
+#include "security/ModuleCodes.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ bool CommissionList::leaveCode()
 
 CommissionList::Outcome CommissionList::pagar(int row)
 {
-    static const Change c{QStringLiteral("4.1"),
+    static const Change c{Modulo::ComissoesPagar,
                           kPaga,
                           true,
                           QStringLiteral("Comissão já foi Paga"),
@@ -146,7 +147,7 @@ CommissionList::Outcome CommissionList::pagar(int row)
 
 CommissionList::Outcome CommissionList::cancelar(int row)
 {
-    static const Change c{QStringLiteral("4.2"),
+    static const Change c{Modulo::ComissoesCancelar,
                           kCancelada,
                           false,
                           QStringLiteral("Comissão já foi Paga, não pode ser Cancelada"),
@@ -188,7 +189,7 @@ CommissionList::Outcome CommissionList::change(int row, const Change &c)
 {
     if (row < 0 || row >= m_rows.size())
         return Outcome::Refused;
-    if (!Funcoes::permissionGate(m_ctx, c.gateCode))
+    if (Funcoes::permissionGate(m_ctx, c.gateCode) != Funcoes::Gate::Allowed)
         return Outcome::Refused;
     const Row r = m_rows.rows().row(row);
     const QString shownSitu = r.text(QStringLiteral("CCE_SITU")).trimmed();

@@ -72,7 +72,7 @@ ListDescription produtos()
     d.clearSearch = ListDescription::ClearSearch::Never;
     d.statement = statements(QStringLiteral("Select * From Produtos Where PRO_Ativo='S' Order By PRO_Descricao"),
                              QStringLiteral("Select * From Produtos Where PRO_Ativo='S' Order By PRO_Codigo"));
-    d.normaliseCode = [](const QString &t) { return Funcoes::completaEspacos(t, 10, QStringLiteral("e")); };
+    d.normaliseCode = [](const QString &t) { return Funcoes::completaEspacos(t, 10, Funcoes::Align::Right); };
     d.codeColumn = QStringLiteral("PRO_CODIGO");
     d.nameColumn = QStringLiteral("PRO_DESCRICAO");
     d.columns = productGridColumns(true);

@@ -7,6 +7,7 @@
 #include "core/Funcoes.h"
 #include "core/MessageService.h"
 #include "registers/ColumnFormats.h"
+#include "security/ModuleCodes.h"
 
 namespace {
 
@@ -320,8 +321,8 @@ QString OrderListLogic::entryMode(EntryButton button)
 
 bool OrderListLogic::mayOpenEntry(EntryButton button)
 {
-    static const QString gates[] = {QStringLiteral("3.1.1"), QStringLiteral("3.1.2"), QStringLiteral("3.1.3")};
-    if (!Funcoes::permissionGate(m_ctx, gates[int(button)]))
+    static const QString gates[] = {Modulo::PedidosNovo, Modulo::PedidosAltera, Modulo::PedidosConsulta};
+    if (Funcoes::permissionGate(m_ctx, gates[int(button)]) != Funcoes::Gate::Allowed)
         return false;
     if (button == EntryButton::Novo)
         return true;

@@ -1,6 +1,7 @@
 #include "orders/OrderStatus.h"
 
 #include "core/Funcoes.h"
+#include "security/ModuleCodes.h"
 
 #include <map>
 
@@ -14,7 +15,7 @@ const MoveRule &rule(Move move)
 {
     static const std::map<Move, MoveRule> rules{
         {Move::Aberto,
-         {.moduleCode = QStringLiteral("3.1.5"),
+         {.moduleCode = Modulo::PedidosAberto,
           .target = Aberto,
           .allowedFrom = QStringLiteral("ES"),
           .successText = QStringLiteral("Pedido Colocado em Aberto com Sucesso !"),
@@ -22,7 +23,7 @@ const MoveRule &rule(Move move)
           .failureText = kFalhaAlterar,
           .deliveryMode = QString()}},
         {Move::Cancelar,
-         {.moduleCode = QStringLiteral("3.1.6"),
+         {.moduleCode = Modulo::PedidosCancelar,
           .target = Cancelado,
           .allowedFrom = QStringLiteral("AEF"),
           .successText = QStringLiteral("Pedido Cancelado com Sucesso !"),
@@ -30,7 +31,7 @@ const MoveRule &rule(Move move)
           .failureText = QStringLiteral("Não Consegui Excluir, Tente Novamente !\rErro:  "),
           .deliveryMode = QString()}},
         {Move::EmAndamento,
-         {.moduleCode = QStringLiteral("3.1.7"),
+         {.moduleCode = Modulo::PedidosEmAndamento,
           .target = EmAndamento,
           .allowedFrom = QStringLiteral("A"),
           .successText = QStringLiteral("Pedido Colocado em Andamento com Sucesso !"),
@@ -38,7 +39,7 @@ const MoveRule &rule(Move move)
           .failureText = kFalhaAlterar,
           .deliveryMode = QString()}},
         {Move::SaiuEntrega,
-         {.moduleCode = QStringLiteral("3.1.8"),
+         {.moduleCode = Modulo::PedidosSaiuEntrega,
           .target = SaiuEntrega,
           .allowedFrom = QStringLiteral("AE"),
           .successText = QStringLiteral("Pedido Colocado no Estado: Saiu para Entrega com Sucesso !"),
@@ -46,7 +47,7 @@ const MoveRule &rule(Move move)
           .failureText = kFalhaAlterar,
           .deliveryMode = QStringLiteral("Saiu")}},
         {Move::Fechado,
-         {.moduleCode = QStringLiteral("3.1.9"),
+         {.moduleCode = Modulo::PedidosFechado,
           .target = Fechado,
           .allowedFrom = QStringLiteral("AES"),
           .successText = QStringLiteral("Pedido Colocado no Estado: Fechado com Sucesso !"),

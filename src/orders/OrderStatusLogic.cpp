@@ -78,7 +78,7 @@ OrderStatusLogic::Outcome OrderStatusLogic::refuse(Move move, const QString &sta
 OrderStatusLogic::Outcome OrderStatusLogic::run(Move move, const QString &codigo)
 {
     const OrderStatus::MoveRule &rule = OrderStatus::rule(move);
-    if (!Funcoes::permissionGate(m_ctx, rule.moduleCode))
+    if (Funcoes::permissionGate(m_ctx, rule.moduleCode) != Funcoes::Gate::Allowed)
         return Outcome::Refused;
     if (codigo.isEmpty())
         return Outcome::Stopped;

@@ -38,7 +38,7 @@ TicketPrinting::TicketPrinting(AppContext &ctx, ReportPrinter &pagePrinter, Sink
 
 bool TicketPrinting::print(const QString &codPed)
 {
-    if (!Funcoes::permissionGate(m_ctx, kModulo))
+    if (Funcoes::permissionGate(m_ctx, kModulo) != Funcoes::Gate::Allowed)
         return false;
     const QString tipo = m_ctx.session.tipoI.trimmed();
     if (tipo.size() != 1 || tipo < QStringLiteral("1") || tipo > QStringLiteral("5"))

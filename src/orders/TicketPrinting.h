@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/TicketSink.h"
+#include "security/ModuleCodes.h"
 
 #include <QString>
 #include <functional>
@@ -19,7 +20,7 @@ class TicketPrinting {
 public:
     using SinkFactory = std::function<std::unique_ptr<TicketSink>(const QString &portSetting)>;
 
-    static inline const QString kModulo = QStringLiteral("3.1.4");
+    static inline const QString kModulo = Modulo::PedidosImprimir;
     static inline const QString kErroImpressao = QStringLiteral("Erro na Impressão do Pedido em ");
 
     TicketPrinting(AppContext &ctx, ReportPrinter &pagePrinter, SinkFactory sinks = TicketSinks::forPort);

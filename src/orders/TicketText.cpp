@@ -11,8 +11,8 @@ namespace {
 
 const QString kFormFeed = QStringLiteral("\f");
 
-QString left(const QString &text, int width) { return Funcoes::completaEspacos(text, width, QStringLiteral("s")); }
-QString right(const QString &text, int width) { return Funcoes::completaEspacos(text, width, QStringLiteral("d")); }
+QString left(const QString &text, int width) { return Funcoes::completaEspacos(text, width, Funcoes::Align::Left); }
+QString right(const QString &text, int width) { return Funcoes::completaEspacos(text, width, Funcoes::Align::Right); }
 QString hyphens(int width) { return QString(width, u'-'); }
 
 // The exact figure with `decimals` decimals; without thousands separators

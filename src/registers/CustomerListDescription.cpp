@@ -3,6 +3,7 @@
 #include "core/Funcoes.h"
 #include "registers/ColumnFormats.h"
 #include "registers/CustomerLogic.h"
+#include "security/ModuleCodes.h"
 
 ListDescription customerListDescription()
 {
@@ -31,6 +32,6 @@ ListDescription customerListDescription()
         d.columns.push_back(ColumnFormats::text(fields[size_t(i)].column, titles[i]));
     d.columns.push_back(ColumnFormats::date(QStringLiteral("CLI_DCAD"), QStringLiteral("D.Cadastramento")));
     d.columns.push_back(ColumnFormats::text(QStringLiteral("CLI_EREFER"), QStringLiteral("Referência")));
-    d.gateCodes = {QStringLiteral("1.1.1"), QStringLiteral("1.1.2"), QStringLiteral("1.1.3"), QStringLiteral("1.1.4")};
+    d.gateCodes = {Modulo::ClientesNovo, Modulo::ClientesAltera, Modulo::ClientesExclui, Modulo::ClientesConsulta};
     return d;
 }

@@ -3,6 +3,7 @@
 #include "core/Funcoes.h"
 #include "core/RecordDataLogic.h"
 #include "registers/ColumnFormats.h"
+#include "security/ModuleCodes.h"
 
 namespace DeliveryPersonRegister {
 
@@ -86,7 +87,7 @@ ListDescription list()
         return byCode ? QStringLiteral("Select * From Entregadores Order By ENT_Codigo")
                       : QStringLiteral("Select * From Entregadores Order By ENT_Nome");
     };
-    d.gateCodes = {QStringLiteral("1.2.1"), QStringLiteral("1.2.2"), QStringLiteral("1.2.3"), QStringLiteral("1.2.4")};
+    d.gateCodes = {Modulo::EntregadoresNovo, Modulo::EntregadoresAltera, Modulo::EntregadoresExclui, Modulo::EntregadoresConsulta};
     return d;
 }
 

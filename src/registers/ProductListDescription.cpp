@@ -2,6 +2,7 @@
 
 #include "registers/ColumnFormats.h"
 #include "registers/ProductLogic.h"
+#include "security/ModuleCodes.h"
 
 using namespace ColumnFormats;
 
@@ -23,7 +24,7 @@ ListDescription productListDescription()
     d.codeColumn = QStringLiteral("PRO_CODIGO");
     d.nameColumn = QStringLiteral("PRO_DESCRICAO");
     d.columns = productGridColumns(false);
-    d.gateCodes = {QStringLiteral("1.3.1"), QStringLiteral("1.3.2"), QStringLiteral("1.3.3"), QStringLiteral("1.3.4")};
+    d.gateCodes = {Modulo::ProdutosNovo, Modulo::ProdutosAltera, Modulo::ProdutosExclui, Modulo::ProdutosConsulta};
     d.deleteButtonCaption = QStringLiteral("Excluir");
     return d;
 }

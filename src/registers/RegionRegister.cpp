@@ -2,6 +2,7 @@
 
 #include "core/Funcoes.h"
 #include "registers/ColumnFormats.h"
+#include "security/ModuleCodes.h"
 
 namespace RegionRegister {
 
@@ -65,7 +66,7 @@ ListDescription list()
         return byCode ? QStringLiteral("Select * From Regioes Order By REG_Codigo")
                       : QStringLiteral("Select * From Regioes Order By REG_Desc");
     };
-    d.gateCodes = {QStringLiteral("1.4.1"), QStringLiteral("1.4.2"), QStringLiteral("1.4.3"), QStringLiteral("1.4.4")};
+    d.gateCodes = {Modulo::RegioesNovo, Modulo::RegioesAltera, Modulo::RegioesExclui, Modulo::RegioesConsulta};
     return d;
 }
 

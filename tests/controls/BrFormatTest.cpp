@@ -124,46 +124,53 @@ TEST(BrFormatParse, ReadsWhatTheScreenShows)
 
 TEST(BrFormatLeaving, ZeroTexts)
 {
-    struct Case { bool moeda; bool porcentagem; int casas; const char *text; };
+    struct Case { BrFormat::FigureFormat format; const char *text; };
     const Case cases[] = {
-        {true, false, 0, "0,00"},  {true, false, 2, "0,00"},  {true, false, 3, "0,00"},
-        {false, false, 0, "0"},    {false, false, 1, "0,0"},  {false, false, 2, "0,00"},
-        {false, false, 3, "0,000"}, {false, false, 4, "0,0000"},
-        {false, true, 0, "0%"},    {false, true, 1, "0,0%"},  {false, true, 2, "0,00%"},
-        {false, true, 3, "0,000%"},
+        {{.moeda = true, .casaDecimal = 0}, "0,00"},
+        {{.moeda = true, .casaDecimal = 2}, "0,00"},
+        {{.moeda = true, .casaDecimal = 3}, "0,00"},
+        {{.casaDecimal = 0}, "0"},
+        {{.casaDecimal = 1}, "0,0"},
+        {{.casaDecimal = 2}, "0,00"},
+        {{.casaDecimal = 3}, "0,000"},
+        {{.casaDecimal = 4}, "0,0000"},
+        {{.porcentagem = true, .casaDecimal = 0}, "0%"},
+        {{.porcentagem = true, .casaDecimal = 1}, "0,0%"},
+        {{.porcentagem = true, .casaDecimal = 2}, "0,00%"},
+        {{.porcentagem = true, .casaDecimal = 3}, "0,000%"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(BrFormat::zeroText(c.moeda, c.porcentagem, c.casas), QString::fromLatin1(c.text));
+        EXPECT_EQ(BrFormat::zeroText(c.format), QString::fromLatin1(c.text));
     }
 }
 
 TEST(BrFormatLeaving, FormatsOrFallsBackToZeroText)
 {
-    struct Case { const char *typed; bool moeda; bool porcentagem; int casas; const char *shown; bool ok; };
+    struct Case { const char *typed; BrFormat::FigureFormat format; const char *shown; bool ok; };
     const Case cases[] = {
-        {"1234,5", false, false, 3, "1.234,500", true},
-        {"1234,5", true, false, 2, "R$ 1.234,50", true},
-        {"30", false, true, 2, "30,00%", true},
-        {"12", false, false, 0, "12", true},
-        {"1234", false, false, 0, "1.234", true},
-        {"R$ 1.234,56", true, false, 2, "R$ 1.234,56", true},
-        {"-5", true, false, 2, "-R$ 5,00", true},
-        {"", true, false, 2, "0,00", false},
-        {"", false, true, 2, "0,00%", false},
-        {"", false, false, 3, "0,000", false},
-        {"1,2,3", false, false, 0, "0", false},
-        {"--", true, false, 2, "0,00", false},
+        {"1234,5", {.casaDecimal = 3}, "1.234,500", true},
+        {"1234,5", {.moeda = true, .casaDecimal = 2}, "R$ 1.234,50", true},
+        {"30", {.porcentagem = true, .casaDecimal = 2}, "30,00%", true},
+        {"12", {.casaDecimal = 0}, "12", true},
+        {"1234", {.casaDecimal = 0}, "1.234", true},
+        {"R$ 1.234,56", {.moeda = true, .casaDecimal = 2}, "R$ 1.234,56", true},
+        {"-5", {.moeda = true, .casaDecimal = 2}, "-R$ 5,00", true},
+        {"", {.moeda = true, .casaDecimal = 2}, "0,00", false},
+        {"", {.porcentagem = true, .casaDecimal = 2}, "0,00%", false},
+        {"", {.casaDecimal = 3}, "0,000", false},
+        {"1,2,3", {.casaDecimal = 0}, "0", false},
+        {"--", {.moeda = true, .casaDecimal = 2}, "0,00", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        bool ok = !c.ok;
-        EXPECT_EQ(BrFormat::formatForLeaving(QString::fromUtf8(c.typed), c.moeda, c.porcentagem, c.casas, &ok),
-                  QString::fromUtf8(c.shown));
-        EXPECT_EQ(ok, c.ok);
+        const BrFormat::Leaving left = BrFormat::formatForLeaving(QString::fromUtf8(c.typed), c.format);
+        EXPECT_EQ(left.text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(left.read, c.ok);
     }
     // Whatever a field shows after leaving reads back to the same figure.
-    const QString shown = BrFormat::formatForLeaving(QStringLiteral("1234,567"), true, false, 2);
+    const QString shown =
+        BrFormat::formatForLeaving(QStringLiteral("1234,567"), {.moeda = true, .casaDecimal = 2}).text;
     EXPECT_EQ(BrFormat::parse(shown), dec("1234,57"));
 }
 

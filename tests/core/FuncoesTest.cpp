@@ -45,24 +45,21 @@ TEST(FuncoesText, CompletaZerosFillsOnTheLeftNeverCuts)
     }
 }
 
-TEST(FuncoesText, CompletaEspacosSideLowerSOnlyAlignsLeft)
+TEST(FuncoesText, CompletaEspacosAlignsAndNeverCuts)
 {
-    struct Case { const char *in; int width; const char *side; const char *out; };
+    using A = Funcoes::Align;
+    struct Case { const char *in; int width; A align; const char *out; };
     const Case cases[] = {
-        {"abc", 5, "s", "abc  "},
-        {"abc", 5, "S", "  abc"},
-        {"abc", 5, "d", "  abc"},
-        {"abc", 5, "", "  abc"},
-        {"abc", 5, "ss", "  abc"},
-        {"abc", 3, "s", "abc"},
-        {"abcdef", 3, "s", "abcdef"},
-        {"abcdef", 3, "d", "abcdef"},
-        {"", 2, "s", "  "},
+        {"abc", 5, A::Left, "abc  "},
+        {"abc", 5, A::Right, "  abc"},
+        {"abc", 3, A::Left, "abc"},
+        {"abcdef", 3, A::Left, "abcdef"},
+        {"abcdef", 3, A::Right, "abcdef"},
+        {"", 2, A::Left, "  "},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.in) + " / " + c.side);
-        EXPECT_EQ(Funcoes::completaEspacos(QString::fromLatin1(c.in), c.width, QString::fromLatin1(c.side)),
-                  QString::fromLatin1(c.out));
+        SCOPED_TRACE(std::string(c.in) + (c.align == A::Left ? " / left" : " / right"));
+        EXPECT_EQ(Funcoes::completaEspacos(QString::fromLatin1(c.in), c.width, c.align), QString::fromLatin1(c.out));
     }
 }
 
@@ -127,7 +124,8 @@ TEST_F(FuncoesOnDatabase, GateAppliesOnlyWithBothSwitchesOn)
         messages.clear();
         session.confLogin = QString::fromLatin1(c.login);
         session.confPermissao = QString::fromLatin1(c.permissao);
-        EXPECT_EQ(Funcoes::permissionGate(ctx, QString::fromLatin1(c.module)), c.allowed);
+        EXPECT_EQ(Funcoes::permissionGate(ctx, QString::fromLatin1(c.module)),
+                  c.allowed ? Funcoes::Gate::Allowed : Funcoes::Gate::Denied);
         if (c.allowed)
             EXPECT_TRUE(messages.shown().isEmpty());
         else
@@ -140,11 +138,14 @@ TEST_F(FuncoesOnDatabase, GateWithLongModuleCodePassesItUnchanged)
     grant(QStringLiteral("000001"), QStringLiteral("123456789012345"), QStringLiteral("S"));
     session.codUsuario = QStringLiteral("000001");
     session.confLogin = session.confPermissao = QStringLiteral("S");
-    EXPECT_TRUE(Funcoes::permissionGate(ctx, QStringLiteral("123456789012345")));
-    // Wider than the column: not cut to fit (which would match the row above);
-    // the database refuses the text and the error reaches the caller, no warning.
-    EXPECT_THROW(Funcoes::permissionGate(ctx, QStringLiteral("1234567890123456")), DbError);
+    EXPECT_EQ(Funcoes::permissionGate(ctx, QStringLiteral("123456789012345")), Funcoes::Gate::Allowed);
     EXPECT_TRUE(messages.shown().isEmpty());
+    // Wider than the column: not cut to fit (which would match the row above);
+    // the database refuses the text: the gate fails with the database's error
+    // shown, not the refusal's warning.
+    EXPECT_EQ(Funcoes::permissionGate(ctx, QStringLiteral("1234567890123456")), Funcoes::Gate::Failed);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().front().kind, Kind::Error);
 }
 
 TEST_F(FuncoesOnDatabase, GravaLogGoesWithItsTransaction)

@@ -152,7 +152,8 @@ bool TEditV::leave()
     FocusColours::paint(this, false);
     if (!m_numero)
         return true;
-    bool ok = false;
-    setText(BrFormat::formatForLeaving(text(), m_moeda, m_porcentagem, m_casaDecimal, &ok));
-    return ok;
+    const BrFormat::Leaving left = BrFormat::formatForLeaving(
+        text(), {.moeda = m_moeda, .porcentagem = m_porcentagem, .casaDecimal = m_casaDecimal});
+    setText(left.text);
+    return left.read;
 }

@@ -14,11 +14,13 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const DbError &e) {
-        m_display(e.category() == DbError::Category::Connection ? ConnectionMessages::lostConnection(e.message())
-                                                                  : e.message());
+        ++m_caught;
+        m_display(ConnectionMessages::errorText(e));
     } catch (const std::exception &e) {
+        ++m_caught;
         m_display(QString::fromUtf8(e.what()));
     } catch (...) {
+        ++m_caught;
         m_display(QStringLiteral("Erro desconhecido"));
     }
     return true;

@@ -10,6 +10,7 @@
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "registers/ColumnFormats.h"
+#include "security/ModuleCodes.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -96,12 +97,12 @@ TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *paren
         push();
     });
     connect(m_novo, &QPushButton::clicked, this, [this] {
-        if (Funcoes::permissionGate(m_ctx, QStringLiteral("5.1")))
+        if (Funcoes::permissionGate(m_ctx, Modulo::FluxoCaixaNovo) == Funcoes::Gate::Allowed)
             openEntry(QStringLiteral("Inclui"));
     });
     connect(m_excluir, &QPushButton::clicked, this, [this] {
         const auto code = m_logic.codeAt(m_grid->selectedRow());
-        if (!code || !Funcoes::permissionGate(m_ctx, QStringLiteral("5.2")))
+        if (!code || Funcoes::permissionGate(m_ctx, Modulo::FluxoCaixaExcluir) != Funcoes::Gate::Allowed)
             return;
         m_entry.logic().setSelectedCode(*code);
         openEntry(QStringLiteral("Exclui"));

@@ -14,6 +14,7 @@
 #include "core/ui/ModalRunner.h"
 #include "orders/OrderMode.h"
 #include "orders/ui/TfPedidosPendentes.h"
+#include "security/ModuleCodes.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -145,7 +146,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
         {"Consulta", [this] { openEntry(OrderListLogic::EntryButton::Consulta); }},
         {"Imprimir",
          [this] {
-             if (!m_hooks.printTicket || !Funcoes::permissionGate(m_ctx, QStringLiteral("3.1.4")))
+             if (!m_hooks.printTicket || Funcoes::permissionGate(m_ctx, Modulo::PedidosImprimir) != Funcoes::Gate::Allowed)
                  return;
              const QString code = m_list.currentCode();
              if (!code.isEmpty())
