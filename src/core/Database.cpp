@@ -139,8 +139,103 @@ QByteArray pathBytes(const QString &path)
 struct Message {
     std::vector<unsigned char> buffer;
     IMessageMetadata *meta = nullptr;
+    // Output only: where each column lies in the buffer, and how many blobs a row has.
+    std::vector<FetchedColumn> columns;
+    int blobCount = 0;
     ~Message() { if (meta) meta->release(); }
 };
+
+FetchedColumn::Kind kindOf(unsigned type)
+{
+    switch (type & ~1u) {
+    case SQL_VARYING:
+        return FetchedColumn::Kind::Text;
+    case SQL_INT64:
+        return FetchedColumn::Kind::Number;
+    case SQL_DOUBLE:
+        return FetchedColumn::Kind::Real;
+    case SQL_TYPE_DATE:
+        return FetchedColumn::Kind::Date;
+    case SQL_TYPE_TIME:
+        return FetchedColumn::Kind::Time;
+    case SQL_TIMESTAMP:
+        return FetchedColumn::Kind::Timestamp;
+    case SQL_BOOLEAN:
+        return FetchedColumn::Kind::Boolean;
+    case SQL_BLOB:
+        return FetchedColumn::Kind::Blob;
+    default:
+        return FetchedColumn::Kind::Unsupported;
+    }
+}
+
+// The columns' places, read once from the output metadata instead of a few
+// calls through the engine's interface for every cell of every row.
+void describeColumns(ThrowStatusWrapper *st, Message &msg)
+{
+    const unsigned count = msg.meta->getCount(st);
+    msg.columns.resize(count);
+    msg.blobCount = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        FetchedColumn &c = msg.columns[i];
+        c.kind = kindOf(msg.meta->getType(st, i));
+        c.offset = msg.meta->getOffset(st, i);
+        c.nullOffset = msg.meta->getNullOffset(st, i);
+        c.scale = c.kind == FetchedColumn::Kind::Number ? std::max(0, -msg.meta->getScale(st, i)) : 0;
+        c.blob = c.kind == FetchedColumn::Kind::Blob ? msg.blobCount++ : -1;
+    }
+}
+
+QTime timeOf(ISC_TIME t)
+{
+    // ten-thousandths of a second since midnight
+    return QTime::fromMSecsSinceStartOfDay(int(t / 10));
+}
+
+} // namespace
+
+SqlValue FetchedRow::value(int column) const
+{
+    if (isNull(column))
+        return SqlValue::null();
+    const FetchedColumn &c = at(column);
+    const unsigned char *field = m_buffer + c.offset;
+    switch (c.kind) {
+    case FetchedColumn::Kind::Text: {
+        const std::string_view b = bytes(column);
+        return Win1252::decode(b.data(), int(b.size()));
+    }
+    case FetchedColumn::Kind::Number:
+        return SqlValue(Decimal(units(column), c.scale));
+    case FetchedColumn::Kind::Real: {
+        double d;
+        memcpy(&d, field, sizeof d);
+        return d;
+    }
+    case FetchedColumn::Kind::Date:
+        return QDate::fromJulianDay(julianDay(column));
+    case FetchedColumn::Kind::Time: {
+        ISC_TIME t;
+        memcpy(&t, field, sizeof t);
+        return timeOf(t);
+    }
+    case FetchedColumn::Kind::Timestamp: {
+        ISC_TIMESTAMP e;
+        memcpy(&e, field, sizeof e);
+        return QDateTime(QDate::fromJulianDay(std::int64_t(e.timestamp_date) + kJulianDayOfEpoch),
+                         timeOf(e.timestamp_time));
+    }
+    case FetchedColumn::Kind::Boolean:
+        return *field ? QStringLiteral("S") : QStringLiteral("N");
+    case FetchedColumn::Kind::Blob:
+        return m_blobs[c.blob];
+    case FetchedColumn::Kind::Unsupported:
+        break;
+    }
+    throw DbError(DbError::Category::Conversion, QStringLiteral("Tipo de campo não suportado"));
+}
+
+namespace {
 
 } // namespace
 
@@ -338,15 +433,17 @@ struct Database::Impl {
     static void buildInput(ThrowStatusWrapper *st, IStatement *stmt, const NamedParameters &np,
                            const Params &params, Message &msg);
     static void buildOutput(ThrowStatusWrapper *st, IStatement *stmt, Message &msg, QStringList &names);
-    SqlValue readColumn(ThrowStatusWrapper *st, ITransaction *tra, IMessageMetadata *meta, unsigned i,
-                        const unsigned char *buf);
+    // The blob columns of a row, read into blobs[FetchedColumn::blob].
+    void readBlobs(ThrowStatusWrapper *st, ITransaction *tra, const Message &msg, const unsigned char *buf,
+                   QString *blobs);
+    std::vector<SqlValue> readRow(ThrowStatusWrapper *st, ITransaction *tra, const Message &msg);
 
     ResultSet run(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected)
     {
         return onServer([&] { return runHere(tra, sql, params, affected); });
     }
     ResultSet runHere(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected);
-    qint64 stream(ITransaction *tra, const QString &sql, const Params &params, const Database::RowSink &sink);
+    qint64 stream(ITransaction *tra, const QString &sql, const Params &params, const Database::FetchedRowSink &sink);
 };
 
 void Database::Impl::buildInput(ThrowStatusWrapper *st, IStatement *stmt, const NamedParameters &np,
@@ -475,61 +572,23 @@ void Database::Impl::buildOutput(ThrowStatusWrapper *st, IStatement *stmt, Messa
     }
     msg.meta = b->getMetadata(st);
     msg.buffer.assign(msg.meta->getMessageLength(st), 0);
+    describeColumns(st, msg);
 }
 
-SqlValue Database::Impl::readColumn(ThrowStatusWrapper *st, ITransaction *tra, IMessageMetadata *meta, unsigned i,
-                                    const unsigned char *buf)
+void Database::Impl::readBlobs(ThrowStatusWrapper *st, ITransaction *tra, const Message &msg,
+                               const unsigned char *buf, QString *blobs)
 {
-    if (*reinterpret_cast<const short *>(buf + meta->getNullOffset(st, i)))
-        return SqlValue::null();
-    const unsigned char *field = buf + meta->getOffset(st, i);
-    IUtil *util = master()->getUtilInterface();
-    switch (meta->getType(st, i) & ~1u) {
-    case SQL_VARYING: {
-        unsigned short n;
-        memcpy(&n, field, sizeof n);
-        return Win1252::decode(reinterpret_cast<const char *>(field + sizeof n), n);
-    }
-    case SQL_INT64: {
-        ISC_INT64 u;
-        memcpy(&u, field, sizeof u);
-        const int scale = -meta->getScale(st, i);
-        if (scale <= 0)
-            return SqlValue(Decimal(u, 0));
-        return SqlValue(Decimal(u, scale));
-    }
-    case SQL_DOUBLE: {
-        double d;
-        memcpy(&d, field, sizeof d);
-        return d;
-    }
-    case SQL_TYPE_DATE: {
-        ISC_DATE e;
-        memcpy(&e, field, sizeof e);
-        unsigned y, m, d;
-        util->decodeDate(e, &y, &m, &d);
-        return QDate(int(y), int(m), int(d));
-    }
-    case SQL_TYPE_TIME: {
-        ISC_TIME e;
-        memcpy(&e, field, sizeof e);
-        unsigned h, m, s, f;
-        util->decodeTime(e, &h, &m, &s, &f);
-        return QTime(int(h), int(m), int(s), int(f / 10));
-    }
-    case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP e;
-        memcpy(&e, field, sizeof e);
-        unsigned y, mo, d, h, mi, s, f;
-        util->decodeDate(e.timestamp_date, &y, &mo, &d);
-        util->decodeTime(e.timestamp_time, &h, &mi, &s, &f);
-        return QDateTime(QDate(int(y), int(mo), int(d)), QTime(int(h), int(mi), int(s), int(f / 10)));
-    }
-    case SQL_BOOLEAN:
-        return *field ? QStringLiteral("S") : QStringLiteral("N");
-    case SQL_BLOB: {
+    for (const FetchedColumn &c : msg.columns) {
+        if (c.kind != FetchedColumn::Kind::Blob)
+            continue;
+        QString &text = blobs[c.blob];
+        text.clear();
+        short null;
+        memcpy(&null, buf + c.nullOffset, sizeof null);
+        if (null)
+            continue;
         ISC_QUAD id;
-        memcpy(&id, field, sizeof id);
+        memcpy(&id, buf + c.offset, sizeof id);
         Released<IBlob> blob{att->openBlob(st, tra, &id, 0, nullptr)};
         QByteArray bytes;
         char chunk[8192];
@@ -542,11 +601,20 @@ SqlValue Database::Impl::readColumn(ThrowStatusWrapper *st, ITransaction *tra, I
         }
         blob->close(st);
         blob.p = nullptr;
-        return Win1252::decode(bytes);
+        text = Win1252::decode(bytes);
     }
-    default:
-        throw DbError(DbError::Category::Conversion, QStringLiteral("Tipo de campo não suportado"));
-    }
+}
+
+std::vector<SqlValue> Database::Impl::readRow(ThrowStatusWrapper *st, ITransaction *tra, const Message &msg)
+{
+    std::vector<QString> blobs(std::size_t(msg.blobCount));
+    readBlobs(st, tra, msg, msg.buffer.data(), blobs.data());
+    const FetchedRow row(msg.columns, msg.buffer.data(), blobs.data());
+    std::vector<SqlValue> values;
+    values.reserve(msg.columns.size());
+    for (int i = 0; i < row.columnCount(); ++i)
+        values.push_back(row.value(i));
+    return values;
 }
 
 ResultSet Database::Impl::runHere(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected)
@@ -568,24 +636,14 @@ ResultSet Database::Impl::runHere(ITransaction *tra, const QString &sql, const P
         if (stmt->getType(&st) == isc_info_sql_stmt_select ||
             stmt->getType(&st) == isc_info_sql_stmt_select_for_upd) {
             Released<IResultSet> cursor{stmt->openCursor(&st, tra, in.meta, inBuf, out.meta, 0)};
-            const unsigned count = names.size();
-            while (cursor->fetchNext(&st, out.buffer.data()) == IStatus::RESULT_OK) {
-                std::vector<SqlValue> values;
-                values.reserve(count);
-                for (unsigned i = 0; i < count; ++i)
-                    values.push_back(readColumn(&st, tra, out.meta, i, out.buffer.data()));
-                rows.appendRow(std::move(values));
-            }
+            while (cursor->fetchNext(&st, out.buffer.data()) == IStatus::RESULT_OK)
+                rows.appendRow(readRow(&st, tra, out));
             cursor->close(&st);
             cursor.p = nullptr;
         } else {
             stmt->execute(&st, tra, in.meta, inBuf, out.meta, out.meta ? out.buffer.data() : nullptr);
-            if (out.meta) {
-                std::vector<SqlValue> values;
-                for (unsigned i = 0; i < unsigned(names.size()); ++i)
-                    values.push_back(readColumn(&st, tra, out.meta, i, out.buffer.data()));
-                rows.appendRow(std::move(values));
-            }
+            if (out.meta)
+                rows.appendRow(readRow(&st, tra, out));
         }
         if (affected)
             *affected = qint64(stmt->getAffectedRecords(&st));
@@ -603,7 +661,7 @@ ResultSet Database::Impl::runHere(ITransaction *tra, const QString &sql, const P
 }
 
 qint64 Database::Impl::stream(ITransaction *tra, const QString &sql, const Params &params,
-                              const Database::RowSink &sink)
+                              const Database::FetchedRowSink &sink)
 {
     const NamedParameters np = NamedParameters::parse(sql);
     const QByteArray text = Win1252::encode(np.sql);
@@ -623,6 +681,8 @@ qint64 Database::Impl::stream(ITransaction *tra, const QString &sql, const Param
     };
     // Through a server the fetches run on the worker a batch at a time and
     // the rows reach the sink here, on the caller's thread, between batches.
+    // Each row is fetched straight into its slot of one buffer kept for the
+    // whole statement: no allocation a row.
     const int batch = worker ? 500 : 1;
     const auto onServerChecked = [&](auto &&f) {
         onServer([&] {
@@ -643,28 +703,31 @@ qint64 Database::Impl::stream(ITransaction *tra, const QString &sql, const Param
         });
         if (sink.columns)
             sink.columns(names);
-        const unsigned count = unsigned(names.size());
-        std::vector<std::vector<SqlValue>> rows;
+        const std::size_t stride = (out.buffer.size() + 7) / 8 * 8;
+        std::vector<unsigned char> batchBuffer(stride * std::size_t(batch));
+        std::vector<QString> blobs(std::size_t(batch * out.blobCount));
         qint64 handed = 0;
         bool more = true;
         bool stopped = false;
         while (more && !stopped) {
-            rows.clear();
+            int fetched = 0;
             onServerChecked([&] {
-                while (int(rows.size()) < batch) {
-                    if (cursor->fetchNext(&st, out.buffer.data()) != IStatus::RESULT_OK) {
+                while (fetched < batch) {
+                    unsigned char *place = batchBuffer.data() + stride * std::size_t(fetched);
+                    if (cursor->fetchNext(&st, place) != IStatus::RESULT_OK) {
                         more = false;
                         break;
                     }
-                    std::vector<SqlValue> values(count);
-                    for (unsigned i = 0; i < count; ++i)
-                        values[i] = readColumn(&st, tra, out.meta, i, out.buffer.data());
-                    rows.push_back(std::move(values));
+                    if (out.blobCount)
+                        readBlobs(&st, tra, out, place, blobs.data() + fetched * out.blobCount);
+                    ++fetched;
                 }
             });
-            for (const auto &values : rows) {
+            for (int i = 0; i < fetched; ++i) {
                 ++handed;
-                if (sink.row && !sink.row(values)) {
+                const FetchedRow row(out.columns, batchBuffer.data() + stride * std::size_t(i),
+                                     blobs.data() + i * out.blobCount);
+                if (sink.row && !sink.row(row)) {
                     stopped = true;
                     break;
                 }
@@ -759,8 +822,25 @@ ResultSet Database::select(Transaction &tx, const QString &sql, const Params &pa
 
 qint64 Database::selectEach(Transaction &tx, const QString &sql, const Params &params, const RowSink &sink)
 {
+    // One vector of values for the whole fetch, each cell replaced in place.
+    std::vector<SqlValue> values;
+    FetchedRowSink fetched;
+    fetched.columns = sink.columns;
+    fetched.row = [&](const FetchedRow &row) {
+        values.resize(std::size_t(row.columnCount()));
+        for (int i = 0; i < row.columnCount(); ++i)
+            values[std::size_t(i)] = row.value(i);
+        return !sink.row || sink.row(values);
+    };
+    return selectEach(tx, sql, params, fetched);
+}
+
+qint64 Database::selectEach(Transaction &tx, const QString &sql, const Params &params, const FetchedRowSink &sink)
+{
     if (!tx.isActive())
         throw DbError(DbError::Category::Usage, QStringLiteral("Transação não está ativa"));
+    if (tx.m_connection != d->connection)
+        throw DbError(DbError::Category::Connection, d->lostText);
     return d->stream(static_cast<ITransaction *>(tx.handle()), sql, params, sink);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FetchedRow.h"
 #include "core/ResultSet.h"
 #include "core/SqlValue.h"
 
@@ -86,6 +87,13 @@ public:
         std::function<bool(const std::vector<SqlValue> &values)> row;
     };
     qint64 selectEach(Transaction &tx, const QString &sql, const Params &params, const RowSink &sink);
+    // The same, each row handed over in place as the engine gave it: no
+    // value is made of a cell the sink does not read (long lists).
+    struct FetchedRowSink {
+        std::function<void(const QStringList &columns)> columns;
+        std::function<bool(const FetchedRow &row)> row;
+    };
+    qint64 selectEach(Transaction &tx, const QString &sql, const Params &params, const FetchedRowSink &sink);
     // Runs a statement that returns no rows; gives the number of rows it changed.
     qint64 execute(const QString &sql, const Params &params = {});
     qint64 execute(Transaction &tx, const QString &sql, const Params &params = {});

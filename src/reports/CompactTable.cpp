@@ -13,7 +13,7 @@ constexpr std::uint32_t kNullText = std::numeric_limits<std::uint32_t>::max();
 CompactTable::CompactTable(std::vector<Column> columns)
 {
     for (Column &c : columns)
-        m_columns.push_back(Store{std::move(c), {}, {}, {}, {}, {}});
+        m_columns.push_back(Store{std::move(c), {}, {}, {}, {}, {}, {}});
 }
 
 void CompactTable::reserve(int rows)
@@ -50,13 +50,65 @@ void CompactTable::append(const std::vector<SqlValue> &values)
                 s.texts.push_back(kNullText);
                 break;
             }
-            const QString text = v.toString();
-            auto found = s.index.constFind(text);
-            if (found == s.index.constEnd()) {
-                found = s.index.insert(text, std::uint32_t(s.distinct.size()));
-                s.distinct.append(text);
+            s.texts.push_back(textIndex(s, v.toString()));
+            break;
+        }
+        }
+    }
+    ++m_rows;
+}
+
+std::uint32_t CompactTable::textIndex(Store &s, const QString &text)
+{
+    auto found = s.index.constFind(text);
+    if (found == s.index.constEnd()) {
+        found = s.index.insert(text, std::uint32_t(s.distinct.size()));
+        s.distinct.append(text);
+    }
+    return *found;
+}
+
+void CompactTable::append(const FetchedRow &row, const std::vector<int> &from)
+{
+    using Fetched = FetchedColumn::Kind;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        Store &s = m_columns[i];
+        const int c = from[i];
+        const bool null = row.isNull(c);
+        const Fetched kind = row.kind(c);
+        switch (s.column.kind) {
+        case Kind::Number:
+            if (null)
+                s.numbers.push_back(kNullNumber);
+            else if (kind == Fetched::Number && row.scale(c) == s.column.scale)
+                s.numbers.push_back(row.units(c));
+            else if (kind == Fetched::Number)
+                s.numbers.push_back(Decimal(row.units(c), row.scale(c)).withScale(s.column.scale).units());
+            else
+                s.numbers.push_back(row.value(c).toDecimal().withScale(s.column.scale).units());
+            break;
+        case Kind::Date:
+            if (null)
+                s.days.push_back(kNullDay);
+            else if (kind == Fetched::Date)
+                s.days.push_back(std::int32_t(row.julianDay(c)));
+            else
+                s.days.push_back(std::int32_t(row.value(c).toDate().toJulianDay()));
+            break;
+        case Kind::Text: {
+            if (null) {
+                s.texts.push_back(kNullText);
+                break;
             }
-            s.texts.push_back(*found);
+            if (kind != Fetched::Text) {
+                s.texts.push_back(textIndex(s, row.value(c).toString()));
+                break;
+            }
+            const std::string_view bytes = row.bytes(c);
+            auto found = s.byBytes.find(bytes);
+            if (found == s.byBytes.end())
+                found = s.byBytes.emplace(std::string(bytes), textIndex(s, row.value(c).toString())).first;
+            s.texts.push_back(found->second);
             break;
         }
         }

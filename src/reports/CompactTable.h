@@ -2,9 +2,14 @@
 
 #include "reports/ReportData.h"
 
+#include "core/FetchedRow.h"
+
 #include <QHash>
 #include <QStringList>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Report rows kept column by column in a few bytes a cell: exact numbers as
@@ -26,6 +31,10 @@ public:
     void reserve(int rows);
     // One row, values in column order; a number is kept at its column's scale.
     void append(const std::vector<SqlValue> &values);
+    // One row as fetched, `from[i]` its column for the table's column i. A
+    // text is looked up by its stored bytes and decoded only the first time
+    // it comes, so a long list makes no string a row.
+    void append(const FetchedRow &row, const std::vector<int> &from);
 
     int rowCount() const override { return m_rows; }
     int columnIndex(const QString &name) const override;
@@ -34,6 +43,10 @@ public:
     bool textEquals(int row, int column, const QString &text) const override;
 
 private:
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view b) const { return std::hash<std::string_view>{}(b); }
+    };
     struct Store {
         Column column;
         std::vector<std::int64_t> numbers;
@@ -41,7 +54,9 @@ private:
         std::vector<std::uint32_t> texts;
         QStringList distinct;
         QHash<QString, std::uint32_t> index;
+        std::unordered_map<std::string, std::uint32_t, BytesHash, std::equal_to<>> byBytes;
     };
+    std::uint32_t textIndex(Store &s, const QString &text);
     std::vector<Store> m_columns;
     int m_rows = 0;
 };

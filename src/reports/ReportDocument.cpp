@@ -37,9 +37,17 @@ QString formatValue(const SqlValue &value, Format format)
 
 Document::Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data,
                    QDateTime printedAt)
+    : Document(std::move(definition), std::move(data), std::move(printedAt), Growing{})
+{
+    layOutArrived();
+    finish();
+}
+
+Document::Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data,
+                   QDateTime printedAt, Growing)
     : m_def(std::move(definition)), m_data(std::move(data)), m_printedAt(std::move(printedAt))
 {
-    layOut();
+    startPage(true, 0);
 }
 
 double Document::detailHeight(int row) const
@@ -53,49 +61,60 @@ double Document::detailHeight(int row) const
     return d.heightFor(c);
 }
 
-void Document::layOut()
+void Document::startPage(bool first, int firstRow)
 {
     const Definition &def = *m_def;
+    m_current = PagePlan{};
+    m_current.firstRow = firstRow;
+    m_used = 0;
+    if (first && def.title.present()) {
+        m_current.title = true;
+        m_used += def.title.height;
+    }
+    if (def.columnHeader.present() && (first || def.columnHeaderEveryPage)) {
+        m_current.columnHeader = true;
+        m_used += def.columnHeader.height;
+    }
+}
+
+int Document::layOutArrived()
+{
+    const Definition &def = *m_def;
+    if (m_finished || !def.detail.present())
+        return pageCount();
     const double room = def.bodyHeight() - def.pageHeader.height - def.pageFooter.height;
     const bool perRowHeight = bool(def.detail.heightFor);
-    double used = 0;
-    PagePlan current;
-
-    auto startPage = [&](bool first, int firstRow) {
-        current = PagePlan{};
-        current.firstRow = firstRow;
-        used = 0;
-        if (first && def.title.present()) {
-            current.title = true;
-            used += def.title.height;
-        }
-        if (def.columnHeader.present() && (first || def.columnHeaderEveryPage)) {
-            current.columnHeader = true;
-            used += def.columnHeader.height;
-        }
-    };
-
-    startPage(true, 0);
-    const int rows = def.detail.present() ? m_data->rowCount() : 0;
-    for (int row = 0; row < rows; ++row) {
+    const int rows = m_data->rowCount();
+    for (int row = m_laidRows; row < rows; ++row) {
         const double h = perRowHeight ? detailHeight(row) : def.detail.height;
         // A row taller than an empty page still gets a page of its own.
-        if (used + h > room + kEpsilon && (current.rowCount > 0 || current.title)) {
-            m_pages.push_back(current);
+        if (m_used + h > room + kEpsilon && (m_current.rowCount > 0 || m_current.title)) {
+            m_pages.push_back(m_current);
             startPage(false, row);
         }
-        used += h;
-        ++current.rowCount;
+        m_used += h;
+        ++m_current.rowCount;
     }
+    m_laidRows = rows;
+    return pageCount();
+}
 
+void Document::finish()
+{
+    if (m_finished)
+        return;
+    layOutArrived();
+    const Definition &def = *m_def;
+    const double room = def.bodyHeight() - def.pageHeader.height - def.pageFooter.height;
     if (def.summary.present()) {
-        if (used + def.summary.height > room + kEpsilon && (current.rowCount > 0 || current.title)) {
-            m_pages.push_back(current);
-            startPage(false, rows);
+        if (m_used + def.summary.height > room + kEpsilon && (m_current.rowCount > 0 || m_current.title)) {
+            m_pages.push_back(m_current);
+            startPage(false, m_laidRows);
         }
-        current.summary = true;
+        m_current.summary = true;
     }
-    m_pages.push_back(current);
+    m_pages.push_back(m_current);
+    m_finished = true;
 }
 
 const Totals &Context::totals() const
@@ -106,7 +125,7 @@ const Totals &Context::totals() const
 
 const Totals &Document::totals() const
 {
-    if (!m_summed)
+    if (!m_summed || !m_finished)
         sumUp();
     return m_totals;
 }
@@ -122,7 +141,7 @@ void Document::sumUp() const
         sums.push_back(std::move(r));
     }
     std::vector<Decimal> totals(sums.size());
-    const int rows = def.detail.present() ? m_data->rowCount() : 0;
+    const int rows = def.detail.present() ? (m_finished ? m_data->rowCount() : m_laidRows) : 0;
     for (int row = 0; row < rows; ++row) {
         for (std::size_t i = 0; i < sums.size(); ++i) {
             const ResolvedSum &s = sums[i];
@@ -144,7 +163,7 @@ void Document::sumUp() const
         m_totals.insert(sums[i].sum->id, totals[i]);
     for (const Derived &d : def.derived)
         m_totals.insert(d.id, d.compute(m_totals));
-    m_summed = true;
+    m_summed = m_finished;
 }
 
 std::vector<Placement> Document::placements(int pageIndex) const

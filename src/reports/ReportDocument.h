@@ -38,10 +38,25 @@ public:
     Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data,
              QDateTime printedAt);
 
+    // A document laid out while its rows still arrive: pages are added by
+    // layOutArrived() as the data grows, so the first page can be shown long
+    // before the last row comes; finish() places the totals and ends it.
+    // Finished, it has exactly the pages the whole document has.
+    struct Growing {};
+    Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data,
+             QDateTime printedAt, Growing);
+    // Lays out the rows that came since the last call; gives the number of
+    // whole pages now (the page being filled is not counted until it is full).
+    int layOutArrived();
+    void finish();
+    bool finished() const { return m_finished; }
+
     const Definition &definition() const { return *m_def; }
     const ReportData &data() const { return *m_data; }
     // Summed over every row the first time they are asked for (by the
     // summary, normally on the last page), so the first page never waits.
+    // While a growing document is not finished, the sums of the rows so far
+    // (summed again at every call).
     const Totals &totals() const;
     const QDateTime &printedAt() const { return m_printedAt; }
 
@@ -56,7 +71,7 @@ public:
     QString itemText(const Item &item, int pageIndex, int row) const;
 
 private:
-    void layOut();
+    void startPage(bool first, int firstRow);
     void sumUp() const;
     double detailHeight(int row) const;
 
@@ -66,6 +81,11 @@ private:
     mutable Totals m_totals;
     mutable bool m_summed = false;
     std::vector<PagePlan> m_pages;
+    // The page being filled and how much of its body is used.
+    PagePlan m_current;
+    double m_used = 0;
+    int m_laidRows = 0;
+    bool m_finished = false;
 };
 
 // The value as the report writes it; a null value is written as nothing.

@@ -10,7 +10,7 @@ namespace Report {
 ReportRequest::ReportRequest(Database &db, CompanyHeader company) : m_db(db), m_company(std::move(company)) {}
 
 ReportResult ReportRequest::run(const QString &key, const ReportParameters &parameters, const QDateTime &printedAt,
-                                const ReportProgress &progress) const
+                                const ReportProgress &progress, const FirstPageReady &firstPage) const
 {
     ReportResult result;
     const CatalogueEntry *entry = findReport(key);
@@ -30,6 +30,11 @@ ReportResult ReportRequest::run(const QString &key, const ReportParameters &para
 
     const std::vector<CompactTable::Column> columns = neededColumns(report->description);
     auto table = std::make_shared<CompactTable>(columns);
+    report->rows = table;
+    auto document = std::make_shared<Document>(buildDefinition(report->description, report->heading), table,
+                                               printedAt, Document::Growing{});
+    report->document = document;
+    bool firstPageTold = false;
 
     // Every statement takes what it names of these; the code as the dialog padded it.
     Params params;
@@ -39,10 +44,9 @@ ReportResult ReportRequest::run(const QString &key, const ReportParameters &para
     params.set(QStringLiteral("CodPro"), parameters.code).set(QStringLiteral("Oper"), entry->oper);
 
     std::vector<int> from(columns.size(), -1); // query position of each kept column
-    std::vector<SqlValue> kept(columns.size());
     bool cancelled = false;
     qint64 fetched = 0;
-    Database::RowSink sink;
+    Database::FetchedRowSink sink;
     sink.columns = [&](const QStringList &names) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             for (qsizetype n = 0; n < names.size() && from[i] < 0; ++n)
@@ -53,11 +57,16 @@ ReportResult ReportRequest::run(const QString &key, const ReportParameters &para
                               QStringLiteral("Coluna ausente do relatório: %1").arg(columns[i].name));
         }
     };
-    sink.row = [&](const std::vector<SqlValue> &values) {
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            kept[i] = values[std::size_t(from[i])];
-        table->append(kept);
+    sink.row = [&](const FetchedRow &row) {
+        table->append(row, from);
         ++fetched;
+        // Page by page as the rows come: the first page is ready after a
+        // page's worth of rows, and nothing is left to lay out at the end.
+        if (document->layOutArrived() > 0 && !firstPageTold) {
+            firstPageTold = true;
+            if (firstPage)
+                firstPage(report);
+        }
         if (progress && fetched % kProgressRows == 0 && !progress(fetched)) {
             cancelled = true;
             return false;
@@ -81,9 +90,9 @@ ReportResult ReportRequest::run(const QString &key, const ReportParameters &para
         return result;
     }
 
-    report->rows = table;
-    report->document = std::make_shared<Document>(buildDefinition(report->description, report->heading), table,
-                                                  printedAt);
+    document->finish();
+    if (!firstPageTold && firstPage)
+        firstPage(report); // a report of one page: ready only now
     result.outcome = ReportResult::Outcome::Done;
     result.report = std::move(report);
     return result;

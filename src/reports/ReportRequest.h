@@ -35,9 +35,15 @@ struct ReportResult {
 // kept).
 using ReportProgress = std::function<bool(qint64 rowsFetched)>;
 
+// Told once, as soon as the first page is laid out, while the rest of the
+// rows still arrive: the report as it is so far, its document growing page
+// by page (finished when the run comes back Done). What it is handed must
+// not be kept when the run is cancelled or fails.
+using FirstPageReady = std::function<void(const std::shared_ptr<const ListReport> &report)>;
+
 // Runs a report of the Relatórios menu: the key's statement with the
-// parameters, the rows kept in a compact table as they are fetched, the
-// heading filled, the document laid out. No widget; the windows and the
+// parameters, the rows kept in a compact table as they are fetched and laid
+// out into pages as they come, the heading filled. No widget; the windows and the
 // command-line tool share it.
 class ReportRequest {
 public:
@@ -48,7 +54,7 @@ public:
     ReportRequest(Database &db, CompanyHeader company);
 
     ReportResult run(const QString &key, const ReportParameters &parameters, const QDateTime &printedAt,
-                     const ReportProgress &progress = {}) const;
+                     const ReportProgress &progress = {}, const FirstPageReady &firstPage = {}) const;
 
 private:
     Database &m_db;

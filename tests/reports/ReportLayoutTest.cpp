@@ -65,6 +65,50 @@ TEST_P(PageBreaking, PlacesRowsTitleHeaderAndSummary)
     EXPECT_EQ(got, c.pages);
 }
 
+// The first `shown` rows of a table, as rows arrive during a fetch.
+class Arriving final : public ReportData {
+public:
+    explicit Arriving(std::shared_ptr<const ReportData> all) : m_all(std::move(all)) {}
+    int shown = 0;
+    int rowCount() const override { return shown; }
+    int columnIndex(const QString &name) const override { return m_all->columnIndex(name); }
+    SqlValue value(int row, int column) const override { return m_all->value(row, column); }
+
+private:
+    std::shared_ptr<const ReportData> m_all;
+};
+
+TEST_P(PageBreaking, AGrowingDocumentEndsWithTheSamePagesWhicheverStepsTheRowsComeIn)
+{
+    const PageCase &c = GetParam();
+    for (const int step : {1, 2, 7}) {
+        SCOPED_TRACE(step);
+        auto arriving = std::make_shared<Arriving>(rowsOf(c.rows));
+        Document doc(smallSheet(c.headerEveryPage, c.tallRows), arriving, QDateTime(), Document::Growing{});
+        int pages = 0;
+        while (arriving->shown < c.rows) {
+            arriving->shown = std::min(c.rows, arriving->shown + step);
+            const int now = doc.layOutArrived();
+            EXPECT_GE(now, pages); // pages only ever come
+            pages = now;
+            // only whole pages count, each already as it ends up
+            for (int i = 0; i < now; ++i) {
+                const PagePlan &p = doc.page(i);
+                ASSERT_LT(std::size_t(i), c.pages.size());
+                EXPECT_EQ(std::make_tuple(p.firstRow, p.rowCount, p.title, p.columnHeader, p.summary),
+                          c.pages[std::size_t(i)]);
+            }
+        }
+        doc.finish();
+        std::vector<std::tuple<int, int, bool, bool, bool>> got;
+        for (int i = 0; i < doc.pageCount(); ++i) {
+            const PagePlan &p = doc.page(i);
+            got.emplace_back(p.firstRow, p.rowCount, p.title, p.columnHeader, p.summary);
+        }
+        EXPECT_EQ(got, c.pages);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Report, PageBreaking,
     ::testing::Values(
@@ -97,6 +141,20 @@ TEST(ReportTotals, ConditionedSumsProductsAndABalanceAreExact)
 
     const Item total = Item::total(0, 0, 50, "balanco", Format::Money, Align::Right, "Balanço do Período:");
     EXPECT_EQ(doc.itemText(total, 0, -1), QStringLiteral("Balanço do Período:R$ 149,71"));
+}
+
+TEST(ReportTotals, AGrowingDocumentSumsTheRowsSoFarAndAllOfThemOnceFinished)
+{
+    auto def = smallSheet(true);
+    def->sums = {{.id = "v", .factors = {"MOV_VALOR"}}};
+    auto arriving = std::make_shared<Arriving>(rowsOf(10));
+    Document doc(def, arriving, QDateTime(), Document::Growing{});
+    arriving->shown = 4;
+    doc.layOutArrived();
+    EXPECT_EQ(doc.totals()["v"].toString(), QStringLiteral("4"));
+    arriving->shown = 10;
+    doc.finish();
+    EXPECT_EQ(doc.totals()["v"].toString(), QStringLiteral("10")); // not the sums asked for halfway
 }
 
 TEST(ReportTotals, EmptyReportShowsZeroTotals)
