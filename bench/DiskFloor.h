@@ -5,8 +5,8 @@
 // (each commit waits for the disk), and each save is printed beside it as a
 // multiple of it, so figures taken on different disks can be compared.
 
-#include "core/Database.h"
-#include "core/ResultSet.h"
+#include "db/Database.h"
+#include "db/ResultSet.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageService.h"
+#include "app/MessageService.h"
 
 // The benchmarks answer no box: every message is dropped, every question is "No".
 class SilentMessages final : public MessageService {

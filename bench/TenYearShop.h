@@ -11,8 +11,8 @@
 // connection, a chunk of orders per transaction, with the secondary indexes
 // switched off while loading and rebuilt once at the end.
 
-#include "core/Database.h"
-#include "core/SchemaUpgrade.h"
+#include "db/Database.h"
+#include "db/SchemaUpgrade.h"
 #include "DiskFloor.h"
 #include "db/NewDatabase.h"
 

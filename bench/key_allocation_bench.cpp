@@ -1,8 +1,8 @@
 // Measures the cost of allocating the next order code (MAX(PED_CODIGO)) on a
 // large table, with the descending allocation index and without it.
 //   velmora-bench [rows]   (default 200000)
-#include "core/Database.h"
-#include "core/KeyAllocator.h"
+#include "db/Database.h"
+#include "db/KeyAllocator.h"
 #include "db/NewDatabase.h"
 
 #include <QCoreApplication>

@@ -6,11 +6,11 @@
 //   (defaults 1000000 1000000 3000000)
 #include "DiskFloor.h"
 
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/Database.h"
-#include "core/MessageService.h"
-#include "core/Session.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "db/Database.h"
+#include "app/MessageService.h"
+#include "app/Session.h"
 #include "db/NewDatabase.h"
 #include "finance/CashFlow.h"
 #include "finance/CashFlowEntry.h"

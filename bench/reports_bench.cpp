@@ -9,8 +9,8 @@
 //                                         layer, no report made
 #include "TenYearShop.h"
 
-#include "core/DbError.h"
-#include "core/SchemaUpgrade.h"
+#include "db/DbError.h"
+#include "db/SchemaUpgrade.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportRequest.h"

@@ -3,12 +3,12 @@
 // customer list and the customer lookup over a large table, and a prefix
 // search landing far down the list.
 //   QT_QPA_PLATFORM=offscreen velmora-bench-window-opening [customers]   (default 100000)
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/Database.h"
-#include "core/MessageService.h"
-#include "core/Session.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "db/Database.h"
+#include "app/MessageService.h"
+#include "app/Session.h"
+#include "app/ui/TfPrincipal.h"
 #include "db/NewDatabase.h"
 #include "registers/ui/RegisterWindows.h"
 #include "registers/ui/TfManut_Cli.h"

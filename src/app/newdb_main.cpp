@@ -1,5 +1,5 @@
-#include "core/CommandLineHelp.h"
-#include "core/DbError.h"
+#include "app/CommandLineHelp.h"
+#include "db/DbError.h"
 #include "db/NewDatabase.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "db/LocalInstallation.h"
 
-#include "core/DbError.h"
-#include "core/MessageService.h"
-#include "core/WorkingFiles.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
+#include "app/WorkingFiles.h"
 #include "db/NewDatabase.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "db/NewDatabase.h"
 
-#include "core/Database.h"
-#include "core/DbError.h"
+#include "db/Database.h"
+#include "db/DbError.h"
 #include "db/SqlScript.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "finance/CashFlow.h"
 
-#include "controls/BrFormat.h"
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
+#include "values/BrFormat.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "finance/CashFlowEntry.h"
 
-#include "controls/BrFormat.h"
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/Funcoes.h"
-#include "core/MessageService.h"
+#include "values/BrFormat.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "app/Funcoes.h"
+#include "app/MessageService.h"
 #include "finance/CashLedger.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "finance/CashLedger.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "finance/LedgerCode.h"
 
 std::int64_t CashLedger::book(Transaction &tx, const Entry &entry)

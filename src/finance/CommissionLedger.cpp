@@ -1,6 +1,6 @@
 #include "finance/CommissionLedger.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "finance/LedgerCode.h"
 
 Decimal CommissionLedger::commissionOf(const Decimal &deliveryTotal, const Decimal &ratePercent)

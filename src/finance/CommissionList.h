@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Decimal.h"
+#include "values/Decimal.h"
 #include "finance/PagedRows.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "finance/LedgerCode.h"
 
-#include "core/DbError.h"
-#include "core/KeyAllocator.h"
+#include "db/DbError.h"
+#include "db/KeyAllocator.h"
 
 namespace LedgerCode {
 

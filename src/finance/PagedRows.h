@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Database.h"
-#include "core/ResultSet.h"
-#include "core/RowSource.h"
+#include "db/Database.h"
+#include "db/ResultSet.h"
+#include "forms/RowSource.h"
 
 #include <QString>
 #include <utility>

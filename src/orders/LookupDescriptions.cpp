@@ -1,7 +1,7 @@
 #include "orders/LookupDescriptions.h"
 
-#include "core/Funcoes.h"
-#include "registers/ColumnFormats.h"
+#include "app/Funcoes.h"
+#include "forms/ColumnFormats.h"
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/RegionRegister.h"
 #include "registers/ProductListDescription.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RecordListLogic.h"
+#include "forms/RecordListLogic.h"
 
 // The four lookups of the program, one description each.
 namespace LookupDescriptions {

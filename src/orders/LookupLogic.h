@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RecordListLogic.h"
+#include "forms/RecordListLogic.h"
 #include "orders/LookupRegistry.h"
 
 // A lookup dialog's logic: the list with its order and search, and

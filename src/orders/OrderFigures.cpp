@@ -1,6 +1,6 @@
 #include "orders/OrderFigures.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 
 namespace OrderFigures {
 

@@ -1,12 +1,12 @@
 #include "orders/OrderListLogic.h"
 
-#include "controls/BrFormat.h"
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/Database.h"
-#include "core/Funcoes.h"
-#include "core/MessageService.h"
-#include "registers/ColumnFormats.h"
+#include "values/BrFormat.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "db/Database.h"
+#include "app/Funcoes.h"
+#include "app/MessageService.h"
+#include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "orders/OrderNotesLogic.h"
 
-#include "core/AppContext.h"
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
-#include "core/Win1252.h"
+#include "app/AppContext.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
+#include "values/Win1252.h"
 #include "orders/OrderEntryLogic.h"
 
 namespace {

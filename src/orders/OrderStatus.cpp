@@ -1,6 +1,6 @@
 #include "orders/OrderStatus.h"
 
-#include "core/Funcoes.h"
+#include "app/Funcoes.h"
 #include "security/ModuleCodes.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "orders/OrderStore.h"
 
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/KeyAllocator.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/KeyAllocator.h"
 #include "orders/OrderFigures.h"
 
 namespace OrderStore {

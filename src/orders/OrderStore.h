@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Decimal.h"
-#include "core/ResultSet.h"
+#include "values/Decimal.h"
+#include "db/ResultSet.h"
 
 #include <QString>
 

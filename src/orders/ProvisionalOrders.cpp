@@ -1,9 +1,9 @@
 #include "orders/ProvisionalOrders.h"
 
-#include "core/AppContext.h"
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
+#include "app/AppContext.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
 #include "orders/OrderFigures.h"
 #include "orders/OrderStore.h"
 #include "stock/StockService.h"

@@ -1,6 +1,6 @@
 #include "orders/TicketData.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "orders/TicketReport.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 #include "orders/TicketData.h"
 #include "reports/ReportDocument.h"
 

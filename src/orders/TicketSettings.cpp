@@ -1,11 +1,11 @@
 #include "orders/TicketSettings.h"
 
-#include "controls/BrFormat.h"
-#include "core/AppContext.h"
-#include "core/MessageService.h"
-#include "core/PrinterIni.h"
-#include "core/Session.h"
-#include "core/WorkingFiles.h"
+#include "values/BrFormat.h"
+#include "app/AppContext.h"
+#include "app/MessageService.h"
+#include "app/PrinterIni.h"
+#include "app/Session.h"
+#include "app/WorkingFiles.h"
 
 #include <QDir>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "orders/TicketText.h"
 
-#include "controls/BrFormat.h"
-#include "core/Funcoes.h"
-#include "core/Win1252.h"
+#include "values/BrFormat.h"
+#include "app/Funcoes.h"
+#include "values/Win1252.h"
 #include "orders/TicketData.h"
 
 namespace TicketText {

@@ -1,8 +1,8 @@
 #include "registers/CompanyLogic.h"
 
-#include "core/AppContext.h"
-#include "core/MessageService.h"
-#include "core/Session.h"
+#include "app/AppContext.h"
+#include "app/MessageService.h"
+#include "app/Session.h"
 
 namespace {
 

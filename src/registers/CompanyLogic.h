@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CompanyHeader.h"
-#include "core/RecordDataLogic.h"
+#include "app/CompanyHeader.h"
+#include "forms/RecordDataLogic.h"
 
 // The company data window's logic: the one Empresa row ("001"), changed in
 // place. A save refreshes the company values of the session.

@@ -1,7 +1,7 @@
 #include "registers/CustomerListDescription.h"
 
-#include "core/Funcoes.h"
-#include "registers/ColumnFormats.h"
+#include "app/Funcoes.h"
+#include "forms/ColumnFormats.h"
 #include "registers/CustomerLogic.h"
 #include "security/ModuleCodes.h"
 

@@ -1,7 +1,7 @@
 #include "registers/CustomerLogic.h"
 
-#include "core/AppContext.h"
-#include "core/Funcoes.h"
+#include "app/AppContext.h"
+#include "app/Funcoes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RecordDataLogic.h"
+#include "forms/RecordDataLogic.h"
 #include "registers/CustomerRequest.h"
 
 // The customer data window's logic: the register's description plus its own

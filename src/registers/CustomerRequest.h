@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RecordMode.h"
+#include "forms/RecordMode.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "registers/DeliveryPersonQueries.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 
 namespace {
 

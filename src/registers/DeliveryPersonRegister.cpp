@@ -1,8 +1,8 @@
 #include "registers/DeliveryPersonRegister.h"
 
-#include "core/Funcoes.h"
-#include "core/RecordDataLogic.h"
-#include "registers/ColumnFormats.h"
+#include "app/Funcoes.h"
+#include "forms/RecordDataLogic.h"
+#include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"
 
 namespace DeliveryPersonRegister {

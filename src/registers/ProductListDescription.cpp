@@ -1,6 +1,6 @@
 #include "registers/ProductListDescription.h"
 
-#include "registers/ColumnFormats.h"
+#include "forms/ColumnFormats.h"
 #include "registers/ProductLogic.h"
 #include "security/ModuleCodes.h"
 

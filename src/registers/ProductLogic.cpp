@@ -1,10 +1,10 @@
 #include "registers/ProductLogic.h"
 
-#include "core/AppContext.h"
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/Funcoes.h"
-#include "core/MessageService.h"
+#include "app/AppContext.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "app/Funcoes.h"
+#include "app/MessageService.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "registers/RegionQueries.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "registers/RegionRegister.h"
 
-#include "core/Funcoes.h"
-#include "registers/ColumnFormats.h"
+#include "app/Funcoes.h"
+#include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"
 
 namespace RegionRegister {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/RecordDescription.h"
-#include "core/RecordListLogic.h"
+#include "forms/RecordDescription.h"
+#include "forms/RecordListLogic.h"
 
 // The delivery-region register: its data side and its list.
 namespace RegionRegister {

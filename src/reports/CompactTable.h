@@ -2,7 +2,7 @@
 
 #include "reports/ReportData.h"
 
-#include "core/FetchedRow.h"
+#include "db/FetchedRow.h"
 
 #include <QHash>
 #include <QStringList>

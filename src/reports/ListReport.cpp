@@ -1,6 +1,6 @@
 #include "reports/ListReport.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 #include "reports/ReportDocument.h"
 
 #include <QSet>

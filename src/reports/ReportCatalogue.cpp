@@ -1,6 +1,6 @@
 #include "reports/ReportCatalogue.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "security/ModuleCodes.h"
 
 namespace Report {

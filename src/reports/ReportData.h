@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ResultSet.h"
-#include "core/SqlValue.h"
+#include "db/ResultSet.h"
+#include "db/SqlValue.h"
 
 #include <QString>
 

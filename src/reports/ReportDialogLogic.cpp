@@ -1,10 +1,10 @@
 #include "reports/ReportDialogLogic.h"
 
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
-#include "core/Session.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
+#include "app/Session.h"
 
 using Report::DialogKind;
 

@@ -1,6 +1,6 @@
 #include "reports/ReportDocument.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 
 namespace Report {
 

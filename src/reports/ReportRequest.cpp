@@ -1,7 +1,7 @@
 #include "reports/ReportRequest.h"
 
-#include "core/Database.h"
-#include "core/DbError.h"
+#include "db/Database.h"
+#include "db/DbError.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CompanyHeader.h"
+#include "app/CompanyHeader.h"
 #include "reports/ListReport.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "security/LoginLogic.h"
 
-#include "core/AppContext.h"
-#include "core/Database.h"
-#include "core/MessageService.h"
-#include "core/Session.h"
+#include "app/AppContext.h"
+#include "db/Database.h"
+#include "app/MessageService.h"
+#include "app/Session.h"
 #include "security/UserRules.h"
 
 LoginLogic::User LoginLogic::lookup(const QString &login, const QString &senha)

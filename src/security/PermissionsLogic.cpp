@@ -1,11 +1,11 @@
 #include "security/PermissionsLogic.h"
 
-#include "core/AppContext.h"
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
-#include "core/Session.h"
-#include "registers/ColumnFormats.h"
+#include "app/AppContext.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
+#include "app/Session.h"
+#include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/RecordListLogic.h"
-#include "core/ResultSet.h"
+#include "forms/RecordListLogic.h"
+#include "db/ResultSet.h"
 #include "security/UserRules.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "security/SwitchesLogic.h"
 
-#include "core/AppContext.h"
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
+#include "app/AppContext.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
 #include "security/UserRules.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "security/UserListLogic.h"
 
-#include "core/AppContext.h"
-#include "core/Database.h"
-#include "core/MessageService.h"
-#include "registers/ColumnFormats.h"
+#include "app/AppContext.h"
+#include "db/Database.h"
+#include "app/MessageService.h"
+#include "forms/ColumnFormats.h"
 #include "security/UserRules.h"
 
 const std::vector<GridColumn> &UserListLogic::columns()

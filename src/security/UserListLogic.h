@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/RecordListLogic.h"
-#include "core/RecordMode.h"
-#include "core/ResultSet.h"
+#include "forms/RecordListLogic.h"
+#include "forms/RecordMode.h"
+#include "db/ResultSet.h"
 
 #include <QString>
 #include <vector>

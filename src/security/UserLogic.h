@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RecordDataLogic.h"
+#include "forms/RecordDataLogic.h"
 
 #include <QString>
 #include <optional>

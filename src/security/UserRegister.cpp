@@ -1,6 +1,6 @@
 #include "security/UserRegister.h"
 
-#include "core/Funcoes.h"
+#include "app/Funcoes.h"
 #include "security/UserRules.h"
 
 namespace UserRegister {

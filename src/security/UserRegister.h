@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RecordDescription.h"
+#include "forms/RecordDescription.h"
 
 // The user register's data side: fields, code policy, statements, modes and
 // audit prefixes. The password is read only for "Altera" (see UserLogic).

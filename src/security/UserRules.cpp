@@ -1,8 +1,8 @@
 #include "security/UserRules.h"
 
-#include "core/Database.h"
-#include "core/Funcoes.h"
-#include "core/MessageService.h"
+#include "db/Database.h"
+#include "app/Funcoes.h"
+#include "app/MessageService.h"
 
 namespace UserRules {
 

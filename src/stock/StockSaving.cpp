@@ -1,8 +1,8 @@
 #include "stock/StockSaving.h"
 
-#include "controls/BrFormat.h"
-#include "core/Database.h"
-#include "core/DbError.h"
+#include "values/BrFormat.h"
+#include "db/Database.h"
+#include "db/DbError.h"
 
 namespace StockSaving {
 

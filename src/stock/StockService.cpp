@@ -1,8 +1,8 @@
 #include "stock/StockService.h"
 
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/KeyAllocator.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/KeyAllocator.h"
 
 #include <chrono>
 

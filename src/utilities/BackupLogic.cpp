@@ -1,9 +1,9 @@
 #include "utilities/BackupLogic.h"
 
-#include "core/AppContext.h"
-#include "core/DataModuleConexao.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
+#include "app/AppContext.h"
+#include "db/DataModuleConexao.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
 #include "utilities/FileSwap.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "utilities/DatabaseLocation.h"
 
-#include "core/DataModuleConexao.h"
-#include "core/WorkingFiles.h"
+#include "db/DataModuleConexao.h"
+#include "app/WorkingFiles.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
 #include "utilities/RestoreLogic.h"
 
-#include "core/AppContext.h"
-#include "core/DataModuleConexao.h"
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
+#include "app/AppContext.h"
+#include "db/DataModuleConexao.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
 #include "utilities/FileSwap.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "utilities/ServiceManager.h"
 
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/Win1252.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "values/Win1252.h"
 
 #include <firebird/Interface.h>
 

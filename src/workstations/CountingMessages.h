@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageService.h"
+#include "app/MessageService.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "workstations/Invariants.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "orders/OrderFigures.h"
 #include "orders/OrderStore.h"
 

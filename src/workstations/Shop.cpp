@@ -1,8 +1,8 @@
 #include "workstations/Shop.h"
 
-#include "core/AppContext.h"
-#include "core/Database.h"
-#include "core/RecordDataLogic.h"
+#include "app/AppContext.h"
+#include "db/Database.h"
+#include "forms/RecordDataLogic.h"
 #include "registers/CustomerLogic.h"
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/ProductLogic.h"

@@ -1,6 +1,6 @@
 #include "workstations/StationEnd.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "workstations/Station.h"
 
 #include <QProcess>

@@ -1,14 +1,14 @@
-#include "core/Database.h"
-#include "core/DbError.h"
+#include "db/Database.h"
+#include "db/DbError.h"
 #include "workstations/Invariants.h"
 #include "workstations/Shop.h"
 #include "workstations/Station.h"
 #include "workstations/CountingMessages.h"
 #include "workstations/StationEnd.h"
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/CommandLineHelp.h"
-#include "core/Session.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "app/CommandLineHelp.h"
+#include "app/Session.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

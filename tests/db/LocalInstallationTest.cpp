@@ -1,6 +1,6 @@
-#include "core/DataModuleConexao.h"
-#include "core/Startup.h"
-#include "core/WorkingFiles.h"
+#include "db/DataModuleConexao.h"
+#include "app/Startup.h"
+#include "app/WorkingFiles.h"
 #include "db/LocalInstallation.h"
 #include "support/TestEnvironment.h"
 

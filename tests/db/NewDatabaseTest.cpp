@@ -1,6 +1,6 @@
-#include "core/Database.h"
-#include "core/DbError.h"
-#include "core/SchemaUpgrade.h"
+#include "db/Database.h"
+#include "db/DbError.h"
+#include "db/SchemaUpgrade.h"
 #include "db/NewDatabase.h"
 #include "support/TestEnvironment.h"
 

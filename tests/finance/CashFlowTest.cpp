@@ -1,4 +1,4 @@
-#include "core/Funcoes.h"
+#include "app/Funcoes.h"
 #include "finance/CashFlow.h"
 #include "finance/CashFlowEntry.h"
 #include "support/TestEnvironment.h"

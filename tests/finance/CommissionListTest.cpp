@@ -1,4 +1,4 @@
-#include "core/Funcoes.h"
+#include "app/Funcoes.h"
 #include "finance/CommissionList.h"
 #include "support/TestEnvironment.h"
 

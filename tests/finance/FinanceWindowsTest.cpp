@@ -1,4 +1,4 @@
-#include "core/ui/TfPrincipal.h"
+#include "app/ui/TfPrincipal.h"
 #include "finance/ui/FinanceWindows.h"
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/TfDados_Caixa.h"

@@ -1,5 +1,5 @@
-#include "core/Database.h"
-#include "core/DbError.h"
+#include "db/Database.h"
+#include "db/DbError.h"
 #include "finance/CashLedger.h"
 #include "finance/CommissionLedger.h"
 #include "finance/LedgerCode.h"

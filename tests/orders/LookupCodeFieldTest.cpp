@@ -1,5 +1,5 @@
 #include "support/WidgetTestSupport.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "support/TestEnvironment.h"

@@ -1,5 +1,5 @@
-#include "core/Database.h"
-#include "core/RowSourceModel.h"
+#include "db/Database.h"
+#include "forms/RowSourceModel.h"
 #include "orders/LookupDescriptions.h"
 #include "orders/LookupLogic.h"
 #include "support/TestEnvironment.h"

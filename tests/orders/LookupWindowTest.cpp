@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "db/Database.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "core/ui/TfPrincipal.h"
+#include "app/ui/TfPrincipal.h"
 #include "orders/ui/OrderWindows.h"
 #include "orders/ui/TfManutPed.h"
 #include "support/TestEnvironment.h"

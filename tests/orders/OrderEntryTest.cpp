@@ -1,6 +1,6 @@
 #include "OrderFixtures.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 #include "orders/OrderItemLogic.h"
 #include "orders/OrderNotesLogic.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Database.h"
-#include "core/Decimal.h"
+#include "db/Database.h"
+#include "values/Decimal.h"
 #include "orders/OrderEntryLogic.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "core/Funcoes.h"
+#include "app/Funcoes.h"
 #include "orders/OrderListLogic.h"
 #include "orders/OrderStatusLogic.h"
 #include "support/TestServer.h"

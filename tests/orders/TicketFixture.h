@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Decimal.h"
+#include "values/Decimal.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 

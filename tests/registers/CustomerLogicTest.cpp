@@ -1,5 +1,5 @@
-#include "core/Database.h"
-#include "core/Funcoes.h"
+#include "db/Database.h"
+#include "app/Funcoes.h"
 #include "registers/CustomerLogic.h"
 #include "support/TestEnvironment.h"
 

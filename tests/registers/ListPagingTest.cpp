@@ -1,10 +1,10 @@
-#include "core/Database.h"
-#include "core/RecordListLogic.h"
-#include "core/RowSourceModel.h"
+#include "db/Database.h"
+#include "forms/RecordListLogic.h"
+#include "forms/RowSourceModel.h"
 #include "registers/CustomerListDescription.h"
 #include "registers/ui/RegisterWindows.h"
 #include "registers/ui/TfManut_Cli.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/ui/TfPrincipal.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>

@@ -1,5 +1,5 @@
-#include "core/Database.h"
-#include "core/RecordListLogic.h"
+#include "db/Database.h"
+#include "forms/RecordListLogic.h"
 #include "registers/ProductListDescription.h"
 #include "registers/ProductLogic.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "db/Database.h"
 #include "registers/DeliveryPersonQueries.h"
 #include "registers/RegionQueries.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "core/ui/TfPrincipal.h"
+#include "app/ui/TfPrincipal.h"
 #include "registers/ui/RegisterWindows.h"
 #include "registers/ui/TfDadosCli.h"
 #include "registers/ui/TfDadosPro.h"

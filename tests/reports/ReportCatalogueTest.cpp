@@ -1,5 +1,5 @@
 #include "ReportShop.h"
-#include "core/DbError.h"
+#include "db/DbError.h"
 #include "reports/LayoutDump.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "db/Database.h"
 #include "db/NewDatabase.h"
 #include "reports/ListReport.h"
 #include "reports/ReportRequest.h"

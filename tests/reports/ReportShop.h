@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Database.h"
+#include "db/Database.h"
 
 #include <QStringList>
 

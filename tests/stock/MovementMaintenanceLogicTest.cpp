@@ -1,4 +1,4 @@
-#include "core/Funcoes.h"
+#include "app/Funcoes.h"
 #include "stock/MovementMaintenanceLogic.h"
 #include "stock/StockEntryLogic.h"
 #include "stock/StockExitLogic.h"

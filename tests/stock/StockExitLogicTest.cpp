@@ -1,4 +1,4 @@
-#include "core/Funcoes.h"
+#include "app/Funcoes.h"
 #include "stock/StockExitLogic.h"
 #include "stock/StockFixture.h"
 #include "stock/StockMessages.h"

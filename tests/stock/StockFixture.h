@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "support/TestEnvironment.h"
 
 // A fresh database with helpers to lay out products and read back the

@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "db/Database.h"
 #include "stock/StockService.h"
 #include "support/TestEnvironment.h"
 

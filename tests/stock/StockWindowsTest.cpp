@@ -1,5 +1,5 @@
 #include "controls/ui/TEditV.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/ui/TfPrincipal.h"
 #include "finance/ui/LedgerGrid.h"
 #include "orders/ui/TfBusca_Produtos.h"
 #include "stock/StockMessages.h"

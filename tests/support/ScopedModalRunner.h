@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ModalRunner.h"
+#include "app/ui/ModalRunner.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MessageService.h"
+#include "app/MessageService.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/Database.h"
-#include "core/Session.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "db/Database.h"
+#include "app/Session.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 

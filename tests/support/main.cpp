@@ -1,4 +1,4 @@
-#include "core/ui/GuardedApplication.h"
+#include "app/ui/GuardedApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/DbError.h"
+#include "db/DbError.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"
 #include "support/TestFiles.h"

@@ -1,4 +1,4 @@
-#include "core/DataModuleConexao.h"
+#include "db/DataModuleConexao.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/DatabaseLocation.h"
 #include "utilities/RestoreLogic.h"

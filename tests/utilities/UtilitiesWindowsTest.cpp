@@ -1,4 +1,4 @@
-#include "core/ui/TfPrincipal.h"
+#include "app/ui/TfPrincipal.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"
 #include "utilities/ui/TfBackup.h"

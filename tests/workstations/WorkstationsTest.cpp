@@ -1,4 +1,4 @@
-#include "core/Database.h"
+#include "db/Database.h"
 #include "support/TestServer.h"
 #include "workstations/Invariants.h"
 

@@ -1,10 +1,10 @@
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowSwitch.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/FocusColours.h"
-#include "core/Funcoes.h"
+#include "app/Funcoes.h"
 
 #include <QFocusEvent>
 #include <QHideEvent>

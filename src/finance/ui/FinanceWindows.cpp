@@ -1,8 +1,8 @@
 #include "finance/ui/FinanceWindows.h"
 
-#include "core/MenuDefinition.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/MenuDefinition.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/TfPrincipal.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "finance/ui/TfManutCCE.h"
 #include "finance/ui/TfManutCaixa.h"

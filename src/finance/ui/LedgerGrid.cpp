@@ -1,7 +1,7 @@
 #include "finance/ui/LedgerGrid.h"
 
 #include "controls/ui/WindowConventions.h"
-#include "core/RowSourceModel.h"
+#include "forms/RowSourceModel.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -4,11 +4,11 @@
 #include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/RowSourceModel.h"
+#include "forms/RowSourceModel.h"
 #include "finance/ui/LedgerGrid.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
-#include "registers/ColumnFormats.h"
+#include "forms/ColumnFormats.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

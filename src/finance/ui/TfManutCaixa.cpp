@@ -4,12 +4,12 @@
 #include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/Funcoes.h"
-#include "core/RowSourceModel.h"
-#include "core/ui/ModalRunner.h"
+#include "app/Funcoes.h"
+#include "forms/RowSourceModel.h"
+#include "app/ui/ModalRunner.h"
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/TfDados_Caixa.h"
-#include "registers/ColumnFormats.h"
+#include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "orders/ui/LookupCodeField.h"
 
 #include "controls/ui/WindowConventions.h"
-#include "core/ui/FocusWatch.h"
-#include "core/ui/ModalRunner.h"
+#include "app/ui/FocusWatch.h"
+#include "app/ui/ModalRunner.h"
 #include "orders/ui/LookupWindow.h"
 
 #include <QAbstractButton>

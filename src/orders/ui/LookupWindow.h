@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/RecordListWindow.h"
+#include "forms/ui/RecordListWindow.h"
 #include "orders/LookupLogic.h"
 
 #include <memory>

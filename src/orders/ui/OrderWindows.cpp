@@ -1,8 +1,8 @@
 #include "orders/ui/OrderWindows.h"
 
-#include "core/MenuDefinition.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/MenuDefinition.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/TfPrincipal.h"
 #include "orders/OrderMode.h"
 #include "orders/ui/TfDadosEntrega.h"
 #include "orders/ui/TfDadosPed.h"

@@ -1,11 +1,11 @@
 #include "orders/ui/TfDadosEntrega.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/ui/FocusWatch.h"
+#include "app/ui/FocusWatch.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBuscaEnt.h"
 #include "orders/ui/TfBuscaReg.h"

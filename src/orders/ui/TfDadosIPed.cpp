@@ -1,11 +1,11 @@
 #include "orders/ui/TfDadosIPed.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/TMemoV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/ui/FocusWatch.h"
+#include "app/ui/FocusWatch.h"
 #include "orders/OrderEntryLogic.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBusca_Produtos.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultSetRows.h"
+#include "forms/ResultSetRows.h"
 #include "orders/OrderEntryLogic.h"
 #include "orders/ui/OrderWindowParts.h"
 #include "registers/CustomerRequest.h"

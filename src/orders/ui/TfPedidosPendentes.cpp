@@ -1,10 +1,10 @@
 #include "orders/ui/TfPedidosPendentes.h"
 
-#include "controls/BrFormat.h"
+#include "values/BrFormat.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/AppContext.h"
-#include "core/MessageService.h"
+#include "app/AppContext.h"
+#include "app/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

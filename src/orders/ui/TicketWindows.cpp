@@ -1,9 +1,9 @@
 #include "orders/ui/TicketWindows.h"
 
-#include "core/AppContext.h"
-#include "core/MenuDefinition.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/AppContext.h"
+#include "app/MenuDefinition.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/TfPrincipal.h"
 #include "orders/TicketPrinting.h"
 #include "orders/ui/TfConfigImpPed.h"
 #include "reports/ui/ReportOutput.h"

@@ -1,8 +1,8 @@
 #include "registers/ui/RegisterListWindow.h"
 
 #include "controls/ui/WindowConventions.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/RecordDataWindow.h"
+#include "app/ui/ModalRunner.h"
+#include "forms/ui/RecordDataWindow.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/RecordMode.h"
-#include "core/ui/RecordListWindow.h"
+#include "forms/RecordMode.h"
+#include "forms/ui/RecordListWindow.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "registers/ui/RegisterWindows.h"
 
-#include "core/MenuDefinition.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/RecordDataWindow.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/MenuDefinition.h"
+#include "app/ui/ModalRunner.h"
+#include "forms/ui/RecordDataWindow.h"
+#include "app/ui/TfPrincipal.h"
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/RegionRegister.h"
 #include "registers/ui/RegisterListWindow.h"

@@ -1,6 +1,6 @@
 #include "registers/ui/TfDadosCli.h"
 
-#include "core/ui/FocusWatch.h"
+#include "app/ui/FocusWatch.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/RecordDataWindow.h"
+#include "forms/ui/RecordDataWindow.h"
 #include "registers/CustomerLogic.h"
 
 // The customer data window. Openers set the request on logic() before each

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/RecordDataWindow.h"
+#include "forms/ui/RecordDataWindow.h"
 #include "registers/ProductLogic.h"
 
 // The product data window.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/RecordDataWindow.h"
+#include "forms/ui/RecordDataWindow.h"
 #include "registers/CompanyLogic.h"
 
 // The company data window ("Dados da Empresa").

@@ -1,6 +1,6 @@
 #include "registers/ui/TfManut_Cli.h"
 
-#include "core/ui/ModalRunner.h"
+#include "app/ui/ModalRunner.h"
 #include "registers/CustomerListDescription.h"
 #include "registers/ui/TfDadosCli.h"
 

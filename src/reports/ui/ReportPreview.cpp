@@ -1,7 +1,7 @@
 #include "reports/ui/ReportPreview.h"
 
-#include "core/MessageService.h"
-#include "core/ui/ModalRunner.h"
+#include "app/MessageService.h"
+#include "app/ui/ModalRunner.h"
 #include "reports/ListReport.h"
 #include "reports/ReportDocument.h"
 #include "reports/SpreadsheetWriter.h"

@@ -1,8 +1,8 @@
 #include "reports/ui/ReportWindows.h"
 
-#include "core/AppContext.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/AppContext.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/TfPrincipal.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "orders/ui/TfBuscaEnt.h"
 #include "orders/ui/TfBusca_Produtos.h"

@@ -1,8 +1,8 @@
 #include "security/ui/SecurityWindows.h"
 
-#include "core/MenuDefinition.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/MenuDefinition.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/TfPrincipal.h"
 #include "security/ui/SwitchWindow.h"
 #include "security/ui/TfConsulta_Log.h"
 #include "security/ui/TfDaRetiraPermissoes.h"

@@ -4,9 +4,9 @@
 #include "controls/ui/TComboBoxV.h"
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/AppContext.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
+#include "app/AppContext.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QShowEvent>

@@ -4,12 +4,12 @@
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/AppContext.h"
-#include "core/Clock.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
-#include "core/RowSourceModel.h"
-#include "core/ui/FocusWatch.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
+#include "forms/RowSourceModel.h"
+#include "app/ui/FocusWatch.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -4,11 +4,11 @@
 #include "controls/ui/TEditV.h"
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/AppContext.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
-#include "core/RowSourceModel.h"
-#include "core/ui/FocusWatch.h"
+#include "app/AppContext.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
+#include "forms/RowSourceModel.h"
+#include "app/ui/FocusWatch.h"
 
 #include <QBrush>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/RecordDataWindow.h"
+#include "forms/ui/RecordDataWindow.h"
 #include "security/UserLogic.h"
 
 // The user data window. The code is never typed: entering its field gives the

@@ -1,9 +1,9 @@
 #include "security/ui/TfLogin.h"
 #include "controls/ui/WindowConventions.h"
 
-#include "core/AppContext.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
+#include "app/AppContext.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

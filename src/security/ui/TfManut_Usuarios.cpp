@@ -3,11 +3,11 @@
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TRadioButtonV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/AppContext.h"
-#include "core/DbError.h"
-#include "core/MessageService.h"
-#include "core/RowSourceModel.h"
-#include "core/ui/ModalRunner.h"
+#include "app/AppContext.h"
+#include "db/DbError.h"
+#include "app/MessageService.h"
+#include "forms/RowSourceModel.h"
+#include "app/ui/ModalRunner.h"
 #include "security/ui/TfDados_Usuarios.h"
 
 #include <QGroupBox>

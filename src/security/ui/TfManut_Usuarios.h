@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultSetRows.h"
+#include "forms/ResultSetRows.h"
 #include "security/UserListLogic.h"
 
 #include <QDialog>

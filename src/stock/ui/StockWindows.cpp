@@ -1,8 +1,8 @@
 #include "stock/ui/StockWindows.h"
 
-#include "core/MenuDefinition.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/MenuDefinition.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/TfPrincipal.h"
 #include "orders/ui/TfBusca_Produtos.h"
 #include "stock/ui/TfEntrada_Estq.h"
 #include "stock/ui/TfManutMovEstq.h"

@@ -1,7 +1,7 @@
 #include "stock/ui/TfEntrada_Estq.h"
 
 #include "controls/ui/TEditV.h"
-#include "core/ui/FocusWatch.h"
+#include "app/ui/FocusWatch.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>

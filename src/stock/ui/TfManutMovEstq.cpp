@@ -3,12 +3,12 @@
 #include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
-#include "core/RowSourceModel.h"
-#include "core/ui/FocusWatch.h"
+#include "forms/RowSourceModel.h"
+#include "app/ui/FocusWatch.h"
 #include "finance/ui/LedgerGrid.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
-#include "registers/ColumnFormats.h"
+#include "forms/ColumnFormats.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #include "utilities/ui/UtilitiesWindows.h"
 
-#include "core/MenuDefinition.h"
-#include "core/ui/ModalRunner.h"
-#include "core/ui/TfPrincipal.h"
+#include "app/MenuDefinition.h"
+#include "app/ui/ModalRunner.h"
+#include "app/ui/TfPrincipal.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"
 #include "utilities/ui/TfBackup.h"
