@@ -59,39 +59,52 @@ bool ReportDialogLogic::leaveCode()
 
 ReportProduced ReportDialogLogic::imprimir(const Report::ReportProgress &progress)
 {
+    if (!readyToRead())
+        return {};
+    return read(progress);
+}
+
+bool ReportDialogLogic::readyToRead()
+{
     m_focus = Focus::None;
     const bool empty = code.trimmed().isEmpty();
     if (empty && (m_kind == DialogKind::Customer || m_kind == DialogKind::DeliveryPerson)) {
         m_ctx.messages.error(Report::missingMessage(m_kind));
         m_focus = Focus::Code;
-        return {};
+        return false;
     }
     // The field may still hold what was typed: padded and looked up again.
     if (empty) {
         name.clear(); // a product report of no product: no lines, zero totals
     } else if (!leaveCode()) {
         m_focus = Focus::Code;
-        return {};
+        return false;
     }
-    const QString sent = empty ? QString() : code;
-    return produceReport(m_ctx, m_key, {.from = dataInicial, .to = dataFinal, .code = sent, .name = name}, progress);
+    return true;
+}
+
+ReportProduced ReportDialogLogic::read(const Report::ReportProgress &progress, const Report::FirstPageReady &firstPage)
+{
+    const QString sent = code.trimmed().isEmpty() ? QString() : code;
+    return produceReport(m_ctx, m_key, {.from = dataInicial, .to = dataFinal, .code = sent, .name = name}, progress,
+                         firstPage);
 }
 
 ReportProduced ReportDialogLogic::productList(AppContext &ctx, const QString &outputKey,
-                                              const Report::ReportProgress &progress)
+                                              const Report::ReportProgress &progress, const Report::FirstPageReady &firstPage)
 {
-    return produceReport(ctx, outputKey, {}, progress);
+    return produceReport(ctx, outputKey, {}, progress, firstPage);
 }
 
 ReportProduced produceReport(AppContext &ctx, const QString &key, const Report::ReportParameters &parameters,
-                             const Report::ReportProgress &progress)
+                             const Report::ReportProgress &progress, const Report::FirstPageReady &firstPage)
 {
     using Outcome = Report::ReportResult::Outcome;
     CompanyHeader company;
     company.nome = ctx.session.empNome;
     company.fone = ctx.session.empFone;
     const Report::ReportRequest request(ctx.db, company);
-    const Report::ReportResult result = request.run(key, parameters, ctx.clock.now(), progress);
+    const Report::ReportResult result = request.run(key, parameters, ctx.clock.now(), progress, firstPage);
     switch (result.outcome) {
     case Outcome::Done:
         return {.next = ReportProduced::Next::Choose,

@@ -51,11 +51,17 @@ public:
     // "Imprimir": the code checked and looked up again, then the report read
     // (`progress` may cancel it); where the focus goes when it stays.
     ReportProduced imprimir(const Report::ReportProgress &progress = {});
+    // The two halves of "Imprimir", so the output can be chosen in between:
+    // the code checked (false: the message was shown, the dialog stays) ...
+    bool readyToRead();
+    // ... then the report read; `firstPage` is told as soon as page 1 exists.
+    ReportProduced read(const Report::ReportProgress &progress, const Report::FirstPageReady &firstPage = {});
     Focus focusAfterImprimir() const { return m_focus; }
 
     // A product list of the menu: no dialog, straight to the chooser.
     static ReportProduced productList(AppContext &ctx, const QString &outputKey,
-                                      const Report::ReportProgress &progress = {});
+                                      const Report::ReportProgress &progress = {},
+                                      const Report::FirstPageReady &firstPage = {});
 
 private:
     AppContext &m_ctx;
@@ -67,4 +73,4 @@ private:
 // Reads a report and says what comes next; a database error is shown with
 // its own text.
 ReportProduced produceReport(AppContext &ctx, const QString &key, const Report::ReportParameters &parameters,
-                             const Report::ReportProgress &progress);
+                             const Report::ReportProgress &progress, const Report::FirstPageReady &firstPage = {});

@@ -9,7 +9,6 @@
 #include "app/ui/FocusWatch.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
-#include "reports/ui/ReportReadingProgress.h"
 #include "reports/ui/TfTela_Impressora.h"
 
 #include <QDateEdit>
@@ -129,22 +128,22 @@ void ReportDialog::imprimir()
         return;
     m_running = true;
     pull();
-    ReportProduced produced;
-    {
-        ReportReadingProgress progress(this);
-        produced = m_logic.imprimir(progress.callback());
+    ReportProduced produced{.next = ReportProduced::Next::Close}; // an unknown key
+    if (!m_logic.readyToRead()) {
+        produced.next = ReportProduced::Next::Stay;
+    } else if (const Report::CatalogueEntry *entry = Report::findReport(m_logic.key())) {
+        produced = m_chooser.askThenRead(
+            entry->outputKey,
+            [this](const Report::ReportProgress &progress, const Report::FirstPageReady &firstPage) {
+                return m_logic.read(progress, firstPage);
+            },
+            this);
     }
     push();
     m_running = false;
-    switch (produced.next) {
-    case ReportProduced::Next::Stay:
+    if (produced.next == ReportProduced::Next::Stay) {
         focusOn(m_logic.focusAfterImprimir());
         return;
-    case ReportProduced::Next::Choose:
-        m_chooser.offer(produced.report, produced.outputKey);
-        break;
-    case ReportProduced::Next::Close:
-        break;
     }
     accept();
 }

@@ -55,9 +55,8 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
     m_last = button(QStringLiteral("Última >|"), QStringLiteral("btUltima"), this);
     m_pageNumber = new QSpinBox(this);
     m_pageNumber->setObjectName(QStringLiteral("edPagina"));
-    m_pageNumber->setRange(1, qMax(1, m_document->pageCount()));
     m_pageNumber->setKeyboardTracking(false);
-    m_pageTotal = new QLabel(QStringLiteral("de %1").arg(m_document->pageCount()), this);
+    m_pageTotal = new QLabel(this);
     m_zoomChoice = new QComboBox(this);
     m_zoomChoice->setObjectName(QStringLiteral("cbZoom"));
     m_zoomChoice->addItem(QStringLiteral("Página Inteira"));
@@ -65,7 +64,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
     for (int p : kPercents)
         m_zoomChoice->addItem(QStringLiteral("%1%").arg(p));
     m_zoomChoice->setCurrentIndex(1);
-    auto *imprimir = button(QStringLiteral("Imprimir"), QStringLiteral("btImprimir"), this);
+    m_imprimir = button(QStringLiteral("Imprimir"), QStringLiteral("btImprimir"), this);
     m_salvar = button(QStringLiteral("Salvar PDF"), QStringLiteral("btSalvarPDF"), this);
     auto *fechar = button(QStringLiteral("Fechar"), QStringLiteral("btFechar"), this);
 
@@ -75,7 +74,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
     connect(m_last, &QPushButton::clicked, this, [this] { showPage(m_document->pageCount() - 1); });
     connect(m_pageNumber, &QSpinBox::valueChanged, this, [this](int n) { showPage(n - 1); });
     connect(m_zoomChoice, &QComboBox::activated, this, &ReportPreview::zoomChosen);
-    connect(imprimir, &QPushButton::clicked, this, &ReportPreview::printWithDialog);
+    connect(m_imprimir, &QPushButton::clicked, this, &ReportPreview::printWithDialog);
     connect(m_salvar, &QPushButton::clicked, this, &ReportPreview::savePdf);
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -91,7 +90,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
     bar->addWidget(new QLabel(QStringLiteral("Zoom:"), this));
     bar->addWidget(m_zoomChoice);
     bar->addStretch();
-    bar->addWidget(imprimir);
+    bar->addWidget(m_imprimir);
     bar->addWidget(m_salvar);
     bar->addWidget(fechar);
 
@@ -108,7 +107,34 @@ ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, M
     layout->addLayout(bar);
     layout->addWidget(m_area, 1);
     resize(900, 1000);
-    render();
+    followDocument();
+}
+
+bool ReportPreview::wholeReport() const { return m_document->finished(); }
+
+void ReportPreview::followDocument()
+{
+    const int pages = m_document->pageCount();
+    const bool whole = wholeReport();
+    if (pages == m_pagesShown && whole == m_wholeShown)
+        return;
+    const bool wasWhole = m_wholeShown;
+    m_pagesShown = pages;
+    m_wholeShown = whole;
+    {
+        const QSignalBlocker block(m_pageNumber);
+        m_pageNumber->setRange(1, qMax(1, pages));
+    }
+    m_pageTotal->setText(QStringLiteral("de %1").arg(pages));
+    for (QPushButton *b : {m_imprimir, m_salvar, m_exportar})
+        if (b)
+            b->setEnabled(whole);
+    // Whole pages never change once counted; only the end adds the totals
+    // (and the first drawing needs a page at all).
+    if (m_image->isNull() || (whole && !wasWhole))
+        render();
+    else
+        updateButtons();
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -180,6 +206,11 @@ void ReportPreview::render()
     painter.end();
     m_view->setPixmap(QPixmap::fromImage(*m_image));
 
+    updateButtons();
+}
+
+void ReportPreview::updateButtons()
+{
     const QSignalBlocker block(m_pageNumber);
     m_pageNumber->setValue(m_page + 1);
     const int last = m_document->pageCount() - 1;
@@ -191,6 +222,8 @@ void ReportPreview::render()
 
 void ReportPreview::printWithDialog()
 {
+    if (!wholeReport())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     if (!m_choosePrinter(printer))
         return;
@@ -200,6 +233,8 @@ void ReportPreview::printWithDialog()
 
 void ReportPreview::savePdf()
 {
+    if (!wholeReport())
+        return;
     QString path = m_messages.saveFileName(QStringLiteral("Salvar PDF"), QDir::currentPath(),
                                            QStringLiteral("Arquivos PDF (*.pdf)"));
     if (path.isEmpty())
@@ -215,15 +250,16 @@ void ReportPreview::offerSpreadsheet(std::shared_ptr<const Report::ListReport> r
     if (m_listReport || !report)
         return;
     m_listReport = std::move(report);
-    auto *exportar = button(QStringLiteral("Exportar Planilha"), QStringLiteral("btExportarPlanilha"), this);
-    connect(exportar, &QPushButton::clicked, this, &ReportPreview::exportSpreadsheet);
+    m_exportar = button(QStringLiteral("Exportar Planilha"), QStringLiteral("btExportarPlanilha"), this);
+    m_exportar->setEnabled(wholeReport());
+    connect(m_exportar, &QPushButton::clicked, this, &ReportPreview::exportSpreadsheet);
     auto *bar = static_cast<QBoxLayout *>(layout()->itemAt(0)->layout());
-    bar->insertWidget(bar->indexOf(m_salvar) + 1, exportar);
+    bar->insertWidget(bar->indexOf(m_salvar) + 1, m_exportar);
 }
 
 void ReportPreview::exportSpreadsheet()
 {
-    if (!m_listReport)
+    if (!m_listReport || !wholeReport())
         return;
     QString path = m_messages.saveFileName(QStringLiteral("Exportar Planilha"), QDir::currentPath(),
                                            QStringLiteral("Planilhas do Excel (*.xlsx)"));

@@ -34,6 +34,13 @@ public:
     // The printer dialog; replaced in tests. Returns false when cancelled.
     void setPrinterChooser(std::function<bool(QPrinter &)> choose) { m_choosePrinter = std::move(choose); }
 
+    // A document still growing (the rest of the rows arriving): the page
+    // count follows it, and printing, "Salvar PDF" and "Exportar Planilha"
+    // wait for the whole report. Called after every step of the reading and
+    // once at its end (the totals then appear on the last page).
+    void followDocument();
+    bool wholeReport() const;
+
     int currentPage() const { return m_page; } // 0-based
     void showPage(int index);
     void setZoom(Zoom zoom, int percent = 100);
@@ -53,6 +60,7 @@ protected:
 
 private:
     void render();
+    void updateButtons();
     void zoomChosen(int index);
 
     std::shared_ptr<const Report::Document> m_document;
@@ -68,7 +76,9 @@ private:
     QLabel *m_pageTotal;
     QComboBox *m_zoomChoice;
     QPushButton *m_first, *m_prev, *m_next, *m_last;
-    QPushButton *m_salvar;
+    QPushButton *m_imprimir, *m_salvar, *m_exportar = nullptr;
+    int m_pagesShown = -1;
+    bool m_wholeShown = false;
     std::shared_ptr<const Report::ListReport> m_listReport;
     std::unique_ptr<QImage> m_image;
 };

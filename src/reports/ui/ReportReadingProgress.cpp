@@ -25,7 +25,7 @@ bool ReportReadingProgress::step(qint64 rows)
         m_dialog->setObjectName(QStringLiteral("ReportReadingProgress"));
         m_dialog->setWindowTitle(QStringLiteral("Relatório"));
         m_dialog->setCancelButtonText(QStringLiteral("Cancelar"));
-        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setWindowModality(m_modality);
         m_dialog->setRange(0, 0); // how many rows will come is not known
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoClose(false);
@@ -36,4 +36,16 @@ bool ReportReadingProgress::step(qint64 rows)
                                .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(rows)));
     QCoreApplication::processEvents();
     return !m_dialog->wasCanceled();
+}
+
+void ReportReadingProgress::moveInto(QWidget *window)
+{
+    m_parent = window;
+    m_modality = Qt::NonModal;
+    if (!m_dialog)
+        return;
+    m_dialog->hide();
+    m_dialog->setParent(window, m_dialog->windowFlags());
+    m_dialog->setWindowModality(m_modality);
+    m_dialog->show();
 }

@@ -25,11 +25,15 @@ public:
     // For ReportRequest::run; valid while this object lives.
     Report::ReportProgress callback();
     bool shown() const { return m_dialog != nullptr; }
+    // The preview opened while reading: the dialog goes with it and leaves
+    // it usable (pages can be turned while the rest arrives).
+    void moveInto(QWidget *window);
 
 private:
     bool step(qint64 rows);
 
     QPointer<QWidget> m_parent;
+    Qt::WindowModality m_modality = Qt::ApplicationModal;
     QElapsedTimer m_clock;
     std::unique_ptr<QProgressDialog> m_dialog;
 };

@@ -9,7 +9,6 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDialogLogic.h"
 #include "reports/ui/ReportDialogs.h"
-#include "reports/ui/ReportReadingProgress.h"
 #include "reports/ui/TfTela_Impressora.h"
 
 #include <functional>
@@ -80,11 +79,10 @@ void ReportWindows::open(const Report::CatalogueEntry &entry)
         Modal::run(*dialog);
         return;
     }
-    ReportProduced produced;
-    {
-        ReportReadingProgress progress(m_parent);
-        produced = ReportDialogLogic::productList(m_ctx, entry.key, progress.callback());
-    }
-    if (produced.next == ReportProduced::Next::Choose)
-        m_chooser->offer(produced.report, produced.outputKey);
+    m_chooser->askThenRead(
+        entry.outputKey,
+        [this, key = entry.key](const Report::ReportProgress &progress, const Report::FirstPageReady &firstPage) {
+            return ReportDialogLogic::productList(m_ctx, key, progress, firstPage);
+        },
+        m_parent);
 }

@@ -8,6 +8,10 @@
 #include "reports/ui/ReportOutput.h"
 #include "reports/ui/ReportPreview.h"
 
+#include "reports/ReportDocument.h"
+#include "reports/ui/ReportReadingProgress.h"
+
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -47,11 +51,7 @@ TfTela_Impressora::~TfTela_Impressora() = default;
 TfTela_Impressora::Choice TfTela_Impressora::offer(std::shared_ptr<const Report::ListReport> report,
                                                    const QString &outputKey)
 {
-    m_outputKey = outputKey;
-    m_choice = Choice::Cancelar; // however else it closes
-    m_tela->setFocus();
-    Modal::run(*this);
-    const Choice choice = m_choice;
+    const Choice choice = ask(outputKey);
     if (!report || !report->document || outputKey.isEmpty())
         return choice; // an output key that names no layout produces nothing
     switch (choice) {
@@ -68,4 +68,65 @@ TfTela_Impressora::Choice TfTela_Impressora::offer(std::shared_ptr<const Report:
         break;
     }
     return choice;
+}
+
+TfTela_Impressora::Choice TfTela_Impressora::ask(const QString &outputKey)
+{
+    m_outputKey = outputKey;
+    m_choice = Choice::Cancelar; // however else it closes
+    m_tela->setFocus();
+    Modal::run(*this);
+    return m_choice;
+}
+
+ReportProduced TfTela_Impressora::askThenRead(const QString &outputKey, const Reader &read, QWidget *progressParent)
+{
+    const Choice choice = ask(outputKey);
+    if (choice == Choice::Cancelar || outputKey.isEmpty()) // an output key that names no layout produces nothing
+        return {.next = ReportProduced::Next::Close};
+    if (choice == Choice::Tela)
+        return readIntoPreview(read, progressParent);
+    ReportProduced produced;
+    {
+        ReportReadingProgress progress(progressParent);
+        produced = read(progress.callback(), {});
+    }
+    if (produced.next == ReportProduced::Next::Choose && produced.report && produced.report->document)
+        m_printer->print(*produced.report->document);
+    return produced;
+}
+
+ReportProduced TfTela_Impressora::readIntoPreview(const Reader &read, QWidget *progressParent)
+{
+    std::unique_ptr<ReportPreview> preview;
+    ReportProduced produced;
+    {
+        ReportReadingProgress progress(progressParent);
+        const Report::ReportProgress shown = progress.callback();
+        const auto open = [&](const std::shared_ptr<const Report::ListReport> &report) {
+            preview = std::make_unique<ReportPreview>(report->document, m_messages, parentWidget());
+            preview->offerSpreadsheet(report);
+            progress.moveInto(preview.get());
+            preview->show(); // modal: the windows below wait
+            if (m_previewOpened)
+                m_previewOpened(*preview);
+        };
+        // Each step: the preview follows the pages laid out so far and
+        // answers its buttons; closing it stops the reading.
+        const auto step = [&](qint64 rows) {
+            if (preview) {
+                preview->followDocument();
+                QCoreApplication::processEvents();
+                if (!preview->isVisible())
+                    return false;
+            }
+            return shown(rows);
+        };
+        produced = read(step, open);
+    }
+    if (produced.next != ReportProduced::Next::Choose || !preview || !preview->isVisible())
+        return produced.next == ReportProduced::Next::Choose ? ReportProduced{} : produced;
+    preview->followDocument(); // the whole report: every page, the totals on the last
+    m_runPreview(*preview);
+    return produced;
 }
