@@ -8,7 +8,9 @@
 #include "orders/ui/TfBusca_Produtos.h"
 #include "reports/ListReport.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/LayoutDump.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportRequest.h"
 #include "reports/ui/ReportDialogs.h"
 #include "reports/ui/ReportOutput.h"
 #include "reports/ui/ReportPreview.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -362,6 +365,83 @@ TEST_F(ReportWindowsTest, ExportarPlanilhaWritesTheWorkbook)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(2) == "PK"); // a zip, as every workbook is
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// A stock list of several pages shown on "Tela": the preview opens on page 1
+// while the rest is still read (printing, PDF and workbook waiting for it),
+// then ends with the very pages the whole report has, totals included.
+// Closing it before the end stops the reading and shows nothing more.
+class EarlyPreviewTest : public ReportWindowsTest {
+protected:
+    void SetUp() override
+    {
+        ReportWindowsTest::SetUp();
+        for (int n = 100; n < 400; ++n)
+            db.execute(QStringLiteral("INSERT INTO Produtos (PRO_Codigo, PRO_Descricao, PRO_Unid, PRO_FeitoHora, "
+                                      "PRO_Ativo, PRO_Quant, PRO_Min, PRO_PCusto, PRO_PVenda) VALUES ('%1', "
+                                      "'Item %2', 'UN', 'N', 'S', 1, 0, 1, 2.5)")
+                           .arg(n, 10)
+                           .arg(n));
+    }
+    static constexpr const char *kKey = "Itens Estoque Codigo";
+};
+
+TEST_F(EarlyPreviewTest, OpensOnPageOneBeforeTheLastRowAndEndsWithTheWholeReportsPages)
+{
+    CompanyHeader company;
+    company.nome = session.empNome;
+    company.fone = session.empFone;
+    const Report::ReportRequest request(db, company);
+    const Report::ReportResult whole = request.run(QString::fromUtf8(kKey), {}, clock.now());
+    ASSERT_TRUE(whole.done());
+    ASSERT_GE(whole.report->document->pageCount(), 3);
+
+    int pagesAtOpen = 0;
+    bool wholeAtOpen = true, buttonsAtOpen = true, drawnAtOpen = false;
+    windows->chooser().setPreviewOpened([&](ReportPreview &preview) {
+        pagesAtOpen = preview.findChild<QSpinBox *>(QStringLiteral("edPagina"))->maximum();
+        wholeAtOpen = preview.wholeReport();
+        buttonsAtOpen = preview.findChild<QPushButton *>(QStringLiteral("btImprimir"))->isEnabled() ||
+                        preview.findChild<QPushButton *>(QStringLiteral("btSalvarPDF"))->isEnabled() ||
+                        preview.findChild<QPushButton *>(QStringLiteral("btExportarPlanilha"))->isEnabled();
+        drawnAtOpen = preview.isVisible() && preview.currentPage() == 0 && !preview.pageImage().isNull();
+    });
+    QString dump;
+    bool printable = false;
+    onPreview = [&](ReportPreview &preview) {
+        printable = preview.wholeReport() &&
+                    preview.findChild<QPushButton *>(QStringLiteral("btSalvarPDF"))->isEnabled();
+        EXPECT_EQ(preview.findChild<QSpinBox *>(QStringLiteral("edPagina"))->maximum(),
+                  whole.report->document->pageCount());
+        dump = Report::layoutDump(preview.document());
+    };
+    chooseWhenAsked(Choice::Tela);
+    windows->open(*Report::findReport(QString::fromUtf8(kKey)));
+
+    EXPECT_TRUE(drawnAtOpen);
+    EXPECT_FALSE(wholeAtOpen);
+    EXPECT_FALSE(buttonsAtOpen);
+    EXPECT_GE(pagesAtOpen, 1);
+    EXPECT_LT(pagesAtOpen, whole.report->document->pageCount());
+    EXPECT_EQ(previews.size(), 1);
+    EXPECT_TRUE(printable);
+    EXPECT_EQ(dump, Report::layoutDump(*whole.report->document)); // every page, the totals on the last
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(EarlyPreviewTest, ClosingThePreviewBeforeTheEndStopsTheReading)
+{
+    bool opened = false;
+    windows->chooser().setPreviewOpened([&](ReportPreview &preview) {
+        opened = true;
+        QTest::mouseClick(preview.findChild<QPushButton *>(QStringLiteral("btFechar")), Qt::LeftButton);
+    });
+    chooseWhenAsked(Choice::Tela);
+    windows->open(*Report::findReport(QString::fromUtf8(kKey)));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(previews.isEmpty()); // never handed on as a whole report
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // nothing left half-shown
 }
 
 } // namespace

@@ -40,6 +40,7 @@ public:
     // once at its end (the totals then appear on the last page).
     void followDocument();
     bool wholeReport() const;
+    const Report::Document &document() const { return *m_document; }
 
     int currentPage() const { return m_page; } // 0-based
     void showPage(int index);
