@@ -367,14 +367,3 @@ bool RecordListLogic::mayOpen(Button button)
     m_ctx.messages.information(m_desc.emptyListMessages[i]);
     return false;
 }
-
-int findPrefix(const ResultSet &rows, const QString &column, const QString &prefix)
-{
-    const int col = rows.columnIndex(column);
-    if (col < 0)
-        return -1;
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows.value(i, col).toString().startsWith(prefix, Qt::CaseSensitive))
-            return i;
-    return -1;
-}

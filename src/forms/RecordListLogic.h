@@ -178,7 +178,3 @@ private:
     QString m_searchLabel;
     QString m_searchText;
 };
-
-// First row whose column begins with `prefix`, compared
-// character by character; -1 when none.
-int findPrefix(const ResultSet &rows, const QString &column, const QString &prefix);
