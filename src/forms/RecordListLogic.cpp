@@ -6,6 +6,8 @@
 #include "app/Funcoes.h"
 #include "app/MessageService.h"
 
+#include <algorithm>
+
 namespace {
 
 // The list statements are the program's own text ("Select * From T [Where
@@ -45,14 +47,18 @@ QString paged(const QString &sql)
 } // namespace
 
 RecordListLogic::RecordListLogic(AppContext &ctx, ListDescription description)
-    : m_ctx(ctx), m_desc(std::move(description))
+    : m_ctx(ctx), m_desc(std::move(description)), m_orders(m_desc.orders)
 {
+    if (m_orders.empty())
+        m_orders = {{m_desc.codeOrderLabel, m_desc.codeColumn, m_desc.searchLabelCode},
+                    {m_desc.nameOrderLabel, m_desc.nameColumn, m_desc.searchLabelName}};
+    m_order = std::clamp(m_desc.orderOnShow, 0, int(m_orders.size()) - 1);
     m_searchLabel = m_desc.searchLabelOnShow;
 }
 
 void RecordListLogic::show()
 {
-    m_byCode = false;
+    m_order = std::clamp(m_desc.orderOnShow, 0, int(m_orders.size()) - 1);
     m_filter = 0;
     m_searchLabel = m_desc.searchLabelOnShow;
     if (m_desc.clearSearch != ListDescription::ClearSearch::Never)
@@ -60,13 +66,26 @@ void RecordListLogic::show()
     read();
 }
 
-void RecordListLogic::chooseOrder(bool byCode)
+void RecordListLogic::chooseOrderAt(int index)
 {
-    m_byCode = byCode;
-    m_searchLabel = byCode ? m_desc.searchLabelCode : m_desc.searchLabelName;
+    if (index < 0 || index >= int(m_orders.size()))
+        return;
+    m_order = index;
+    m_searchLabel = m_orders[index].searchLabel;
     if (m_desc.clearSearch == ListDescription::ClearSearch::OnShowAndOrder)
         m_searchText.clear();
-    read();
+    if (m_desc.orderKeepsRow)
+        reload();
+    else
+        read();
+}
+
+void RecordListLogic::chooseOrder(bool byCode)
+{
+    const QString column = byCode ? m_desc.codeColumn : m_desc.nameColumn;
+    for (int i = 0; i < int(m_orders.size()); ++i)
+        if (m_orders[i].column == column)
+            return chooseOrderAt(i);
 }
 
 void RecordListLogic::chooseFilter(int filter)
@@ -97,7 +116,8 @@ ResultSet RecordListLogic::page(int skip, int rows)
 
 QString RecordListLogic::baseStatement() const
 {
-    const QString sql = m_desc.statement(m_byCode, m_filter);
+    const QString sql = m_desc.statement ? m_desc.statement(byCode(), m_filter)
+                                         : m_desc.select + QStringLiteral(" Order By ") + orderColumn();
     if (m_only.isEmpty())
         return sql;
     QStringList names;
@@ -246,14 +266,14 @@ bool RecordListLogic::locate(const QString &code)
 
 void RecordListLogic::leaveSearch()
 {
-    if (m_byCode && m_desc.normaliseAt == ListDescription::NormaliseAt::LeavingField)
+    if (byCode() && m_desc.normaliseAt == ListDescription::NormaliseAt::LeavingField)
         m_searchText = m_desc.normaliseCode(m_searchText);
 }
 
 bool RecordListLogic::search()
 {
     QString prefix = m_searchText;
-    if (m_byCode && m_desc.normaliseAt == ListDescription::NormaliseAt::Search) {
+    if (byCode() && m_desc.normaliseAt == ListDescription::NormaliseAt::Search) {
         prefix = m_desc.normaliseCode(prefix);
         m_searchText = prefix;
     }
@@ -339,13 +359,11 @@ bool RecordListLogic::gate(Button button)
     return Funcoes::permissionGate(m_ctx, m_desc.gateCodes[i]) == Funcoes::Gate::Allowed;
 }
 
-int findPrefix(const ResultSet &rows, const QString &column, const QString &prefix)
+bool RecordListLogic::mayOpen(Button button)
 {
-    const int col = rows.columnIndex(column);
-    if (col < 0)
-        return -1;
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows.value(i, col).toString().startsWith(prefix, Qt::CaseSensitive))
-            return i;
-    return -1;
+    const int i = int(button) - 1; // "Novo" needs no row
+    if (i < 0 || i >= m_desc.emptyListMessages.size() || m_size > 0)
+        return true;
+    m_ctx.messages.information(m_desc.emptyListMessages[i]);
+    return false;
 }

@@ -14,6 +14,14 @@
 struct AppContext;
 class Params;
 
+// One order a list offers: the radio button's caption, the column the rows
+// are ordered and searched by, and the search label it shows.
+struct ListOrder {
+    QString label;
+    QString column;
+    QString searchLabel;
+};
+
 // What makes one list (a register list or a lookup) different from another.
 struct ListDescription {
     enum class ClearSearch { Never, OnShow, OnShowAndOrder };
@@ -30,8 +38,17 @@ struct ListDescription {
     QString searchLabelName;
     ClearSearch clearSearch = ClearSearch::OnShow;
     NormaliseAt normaliseAt = NormaliseAt::Search;
+    // The orders offered, in the order of their buttons; empty: by code and by
+    // name, from the labels and columns above.
+    std::vector<ListOrder> orders;
+    int orderOnShow = 1; // the order every showing starts in
+    // A new order keeps the selected row (otherwise the first row is selected).
+    bool orderKeepsRow = false;
     // The list statement for an order (true: by code) and a filter index.
     std::function<QString(bool byCode, int filter)> statement;
+    // Without a statement: the rows of this "Select ... From ..." ordered by
+    // the chosen order's column.
+    QString select;
     // How a typed code is brought to the stored form before a code search.
     std::function<QString(const QString &)> normaliseCode;
     QString codeColumn;
@@ -41,7 +58,12 @@ struct ListDescription {
     bool titleBarButtons = false;
     // Module codes behind "Novo", "Altera", "Exclui", "Consulta"; empty for lookups.
     QStringList gateCodes;
+    QString addButtonCaption = QStringLiteral("Novo");
+    QString changeButtonCaption = QStringLiteral("Altera");
     QString deleteButtonCaption = QStringLiteral("Exclui");
+    // What "Altera", "Exclui" and "Consulta" say on an empty list instead of
+    // opening the data window; empty: they open it.
+    QStringList emptyListMessages;
 };
 
 // The list shape shared by the register lists and the lookups: the order
@@ -66,13 +88,18 @@ public:
     // Every showing: ordered by name, first filter, search label and text reset
     // as described, list read again.
     void show();
+    // The order at `index` of the description's orders.
+    void chooseOrderAt(int index);
+    // The code order (true) or the name order of a two-order list.
     void chooseOrder(bool byCode);
     void chooseFilter(int filter);
     // Re-reads the list keeping order and filter; the selection stays on the
     // same code when it is still there, otherwise on the first row.
     void reload();
 
-    bool byCode() const { return m_byCode; }
+    const std::vector<ListOrder> &orders() const { return m_orders; }
+    int order() const { return m_order; }
+    bool byCode() const { return orderColumn() == m_desc.codeColumn; }
     int filter() const { return m_filter; }
     QString searchLabel() const { return m_searchLabel; }
     QString searchText() const { return m_searchText; }
@@ -106,6 +133,9 @@ public:
 
     // The module gate of a list button; shows the warning itself.
     bool gate(Button button);
+    // False, with the description's message, when a button that needs a row
+    // is pressed on an empty list.
+    bool mayOpen(Button button);
 
     // Until called again, the list holds only the rows with these codes (the
     // customers a telephone's digits found), through every showing; empty:
@@ -125,7 +155,7 @@ private:
     // Puts the selection on `code`, read again from the database; false when
     // the code is no longer listed.
     bool locate(const QString &code);
-    QString orderColumn() const { return m_byCode ? m_desc.codeColumn : m_desc.nameColumn; }
+    QString orderColumn() const { return m_orders[m_order].column; }
     ResultSet page(int skip, int rows);
     // The description's statement for the order and filter, kept to showOnly's codes.
     QString baseStatement() const;
@@ -133,6 +163,7 @@ private:
     QStringList m_only;
 
     ListDescription m_desc;
+    std::vector<ListOrder> m_orders;
     std::unordered_map<int, Row> m_rows; // rows read so far, by position
     std::set<int> m_pagesRead;
     int m_size = 0;
@@ -141,13 +172,9 @@ private:
     // Set after a search landed past the rows read: the positions count from
     // its row until settle() counts the rows before it.
     QString m_pendingPrefix;
-    bool m_byCode = false;
+    int m_order = 0;
     int m_filter = 0;
     int m_current = -1;
     QString m_searchLabel;
     QString m_searchText;
 };
-
-// First row whose column begins with `prefix`, compared
-// character by character; -1 when none.
-int findPrefix(const ResultSet &rows, const QString &column, const QString &prefix);

@@ -5,7 +5,7 @@
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/ProductListDescription.h"
 #include "registers/RegionRegister.h"
-#include "registers/ui/RegisterListWindow.h"
+#include "forms/ui/RegisterListWindow.h"
 #include "forms/ui/RecordDataWindow.h"
 #include "security/ModuleCodes.h"
 #include "support/TestEnvironment.h"

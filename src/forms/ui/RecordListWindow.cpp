@@ -38,13 +38,13 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
     auto *top = new QHBoxLayout;
     auto *orderBox = new QGroupBox(QStringLiteral("Ordenado por:"), this);
     auto *orderLayout = new QHBoxLayout(orderBox);
-    m_byCode = new QRadioButton(d.codeOrderLabel, orderBox);
-    m_byName = new QRadioButton(d.nameOrderLabel, orderBox);
-    orderLayout->addWidget(m_byCode);
-    orderLayout->addWidget(m_byName);
+    for (int i = 0; i < int(logic.orders().size()); ++i) {
+        auto *b = new QRadioButton(logic.orders()[i].label, orderBox);
+        m_orders.push_back(b);
+        orderLayout->addWidget(b);
+        connect(b, &QRadioButton::clicked, this, [this, i] { m_logic.chooseOrderAt(i); refresh(); });
+    }
     top->addWidget(orderBox);
-    connect(m_byCode, &QRadioButton::clicked, this, [this] { m_logic.chooseOrder(true); refresh(); });
-    connect(m_byName, &QRadioButton::clicked, this, [this] { m_logic.chooseOrder(false); refresh(); });
 
     if (!d.filterLabels.isEmpty()) {
         auto *filterBox = new QGroupBox(QStringLiteral("Filtro:"), this);
@@ -157,7 +157,7 @@ void RecordListWindow::refresh(Columns columns)
     if (columns == Columns::Fit)
         m_grid->resizeColumnsToContents();
     m_logic.setCurrent(keep);
-    (m_logic.byCode() ? m_byCode : m_byName)->setChecked(true);
+    m_orders.at(m_logic.order())->setChecked(true);
     if (m_filters)
         if (auto *b = m_filters->button(m_logic.filter()))
             b->setChecked(true);
@@ -165,6 +165,14 @@ void RecordListWindow::refresh(Columns columns)
     m_search->setText(m_logic.searchText());
     selectCurrent();
     settleLater();
+}
+
+QRadioButton *RecordListWindow::orderButtonOf(const QString &column) const
+{
+    for (int i = 0; i < int(m_orders.size()); ++i)
+        if (m_logic.orders()[i].column == column)
+            return m_orders[i];
+    return nullptr;
 }
 
 void RecordListWindow::settleLater()

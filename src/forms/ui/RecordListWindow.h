@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <vector>
 
 class QButtonGroup;
 class QHBoxLayout;
@@ -23,8 +24,10 @@ public:
 
     QLineEdit *searchField() const { return m_search; }
     QPushButton *searchButton() const { return m_busca; }
-    QRadioButton *codeOrderButton() const { return m_byCode; }
-    QRadioButton *nameOrderButton() const { return m_byName; }
+    // The button of the order at `index` of the logic's orders.
+    QRadioButton *orderButton(int index) const { return m_orders.at(index); }
+    QRadioButton *codeOrderButton() const { return orderButtonOf(m_logic.description().codeColumn); }
+    QRadioButton *nameOrderButton() const { return orderButtonOf(m_logic.description().nameColumn); }
     QLabel *searchLabel() const { return m_searchLabel; }
     QTableView *grid() const { return m_grid; }
 
@@ -39,14 +42,14 @@ protected:
     RecordListLogic &m_logic;
 
 private:
+    QRadioButton *orderButtonOf(const QString &column) const;
     void selectCurrent(QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
     void settleLater();
     void fitColumns();
 
     RowSourceModel *m_model;
     QTableView *m_grid;
-    QRadioButton *m_byCode;
-    QRadioButton *m_byName;
+    std::vector<QRadioButton *> m_orders;
     QButtonGroup *m_filters = nullptr;
     QLabel *m_searchLabel;
     QLineEdit *m_search;

@@ -6,7 +6,7 @@
 #include "app/ui/TfPrincipal.h"
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/RegionRegister.h"
-#include "registers/ui/RegisterListWindow.h"
+#include "forms/ui/RegisterListWindow.h"
 #include "registers/ui/TfDadosCli.h"
 #include "registers/ui/TfDadosPro.h"
 #include "registers/ui/TfEmpresa.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/ui/RegisterListWindow.h"
+#include "forms/ui/RegisterListWindow.h"
 
 struct AppContext;
 class TfDadosPro;

@@ -1,4 +1,4 @@
-#include "registers/ui/RegisterListWindow.h"
+#include "forms/ui/RegisterListWindow.h"
 
 #include "controls/ui/WindowConventions.h"
 #include "app/ui/ModalRunner.h"
@@ -12,8 +12,8 @@ RegisterListWindow::RegisterListWindow(std::unique_ptr<RecordListLogic> logic, R
 {
     using B = RecordListLogic::Button;
     const struct { B button; QString caption; Modo modo; } actions[] = {
-        {B::Novo, QStringLiteral("Novo"), Modo::Inclui},
-        {B::Altera, QStringLiteral("Altera"), Modo::Altera},
+        {B::Novo, m_owned->description().addButtonCaption, Modo::Inclui},
+        {B::Altera, m_owned->description().changeButtonCaption, Modo::Altera},
         {B::Exclui, m_owned->description().deleteButtonCaption, Modo::Exclui},
         {B::Consulta, QStringLiteral("Consulta"), Modo::Consulta},
     };
@@ -21,7 +21,7 @@ RegisterListWindow::RegisterListWindow(std::unique_ptr<RecordListLogic> logic, R
         QPushButton *b = addButton(a.caption);
         m_actions[int(a.button)] = b;
         connect(b, &QPushButton::clicked, this, [this, button = a.button, modo = a.modo] {
-            if (!m_owned->gate(button))
+            if (!m_owned->gate(button) || !m_owned->mayOpen(button))
                 return;
             openData(modo, button == B::Novo ? QString() : m_owned->currentCode());
         });
