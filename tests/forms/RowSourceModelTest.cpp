@@ -40,7 +40,7 @@ QString shown(RowSourceModel &model, int row) { return model.index(row, 0).data(
 TEST(RowSourceModel, AFailedReadIsToldOnceAndTheRowsShowEmptyUntilTheNextRead)
 {
     BreakingRows rows;
-    RowSourceModel model(rows, {{.column = QStringLiteral("X"), .title = QStringLiteral("X")}});
+    RowSourceModel model(rows, {{.column = QStringLiteral("X"), .title = QStringLiteral("X"), .format = {}, .alignRight = false}});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QStringList told;
     model.setFailureReport([&](const QString &text) { told << text; });
