@@ -71,14 +71,12 @@ bool TicketPrinting::print(const QString &codPed)
     const QStringList lines = wide ? TicketText::lines80(*ticket, options, now) : TicketText::lines40(*ticket, options, now);
     const PrinterIni::Ports ports = configuredPorts();
     const QString port = (tipo == QStringLiteral("1") || tipo == QStringLiteral("4")) ? ports.lpt1 : ports.lpt2;
-    QByteArray bytes;
-    try {
-        bytes = TicketText::bytes(lines);
-    } catch (const DbError &e) {
-        m_ctx.messages.warning(kErroImpressao + port + QStringLiteral(" !\rErro:  ") + e.message());
+    const Win1252::Encoded text = TicketText::encoded(lines);
+    if (!text.ok()) {
+        m_ctx.messages.warning(kErroImpressao + port + QStringLiteral(" !\rErro:  ") + text.error);
         return false;
     }
-    return printText(bytes, port);
+    return printText(text.bytes, port);
 }
 
 bool TicketPrinting::printText(const QByteArray &bytes, const QString &port)
