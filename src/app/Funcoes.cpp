@@ -1,5 +1,7 @@
 #include "app/Funcoes.h"
 
+#include "values/TextFilters.h"
+
 #include "app/AppContext.h"
 #include "app/Clock.h"
 #include "db/ConnectionMessages.h"
@@ -73,12 +75,7 @@ QString completaZeros(const QString &text, int width)
 
 QString soNumeros(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if ((c >= u'0' && c <= u'9') || c == u',' || c == u'-')
-            out += c;
-    return out;
+    return TextFilters::soNumeros(text);
 }
 
 } // namespace Funcoes

@@ -147,8 +147,8 @@ void IniFile::save(const QString &path) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw fileError(path, file);
     const QString text = toText();
-    const bool asWin1252 = m_win1252 && !Win1252::firstUnencodable(text);
-    const QByteArray bytes = asWin1252 ? Win1252::encode(text) : text.toUtf8();
+    const Win1252::Encoded win1252 = m_win1252 ? Win1252::encode(text) : Win1252::Encoded{};
+    const QByteArray bytes = m_win1252 && win1252.ok() ? win1252.bytes : text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw fileError(path, file);
 }

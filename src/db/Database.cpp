@@ -15,6 +15,16 @@ using namespace Firebird;
 
 namespace {
 
+// Where a text meets the database's character set: a character it cannot
+// hold becomes the layer's one error type, with its category.
+QByteArray encodeForDatabase(const QString &text)
+{
+    Win1252::Encoded encoded = Win1252::encode(text);
+    if (!encoded.ok())
+        throw DbError(DbError::Category::Encoding, encoded.error);
+    return std::move(encoded.bytes);
+}
+
 constexpr unsigned kCharsetNone = 0;
 constexpr unsigned kCharsetOctets = 1;
 constexpr unsigned kCharsetWin1252 = 53;
@@ -469,7 +479,7 @@ void Database::Impl::buildInput(ThrowStatusWrapper *st, IStatement *stmt, const 
         if (std::holds_alternative<std::monostate>(s)) {
             b->setType(st, i, described->getType(st, i) | 1);
         } else if (auto text = std::get_if<QString>(&s)) {
-            texts[i] = Win1252::encode(*text);
+            texts[i] = encodeForDatabase(*text);
             b->setType(st, i, SQL_VARYING | 1);
             b->setCharSet(st, i, kCharsetWin1252);
             b->setLength(st, i, unsigned(std::max<qsizetype>(1, texts[i].size())));
@@ -620,7 +630,7 @@ std::vector<SqlValue> Database::Impl::readRow(ThrowStatusWrapper *st, ITransacti
 ResultSet Database::Impl::runHere(ITransaction *tra, const QString &sql, const Params &params, qint64 *affected)
 {
     const NamedParameters np = NamedParameters::parse(sql);
-    const QByteArray text = Win1252::encode(np.sql);
+    const QByteArray text = encodeForDatabase(np.sql);
     Status st;
     IStatement *stmt = nullptr;
     try {
@@ -664,7 +674,7 @@ qint64 Database::Impl::stream(ITransaction *tra, const QString &sql, const Param
                               const Database::FetchedRowSink &sink)
 {
     const NamedParameters np = NamedParameters::parse(sql);
-    const QByteArray text = Win1252::encode(np.sql);
+    const QByteArray text = encodeForDatabase(np.sql);
     Status st;
     IStatement *stmt = nullptr;
     IResultSet *cursor = nullptr;
@@ -867,7 +877,7 @@ QString Database::plan(const QString &sql)
 {
     Transaction tx(*this, Transaction::Access::ReadOnly);
     auto *tra = static_cast<ITransaction *>(tx.handle());
-    const QByteArray text = Win1252::encode(NamedParameters::parse(sql).sql);
+    const QByteArray text = encodeForDatabase(NamedParameters::parse(sql).sql);
     return d->onServer([&] {
         Status st;
         IStatement *stmt = nullptr;

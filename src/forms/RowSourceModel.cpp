@@ -1,5 +1,8 @@
 #include "forms/RowSourceModel.h"
 
+#include "db/DbError.h"
+
+#include <QMetaObject>
 #include <exception>
 
 RowSourceModel::RowSourceModel(RowSource &source, std::vector<GridColumn> columns, QObject *parent)
@@ -11,6 +14,7 @@ void RowSourceModel::reset()
 {
     m_changing = true;
     beginResetModel();
+    m_failed = false;
     m_shown = m_source.rowCount();
     endResetModel();
     m_changing = false;
@@ -50,16 +54,39 @@ QVariant RowSourceModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(col.alignRight ? Qt::AlignRight | Qt::AlignVCenter
                                                                 : Qt::AlignLeft | Qt::AlignVCenter));
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole || m_failed)
         return {};
     try {
         const SqlValue value = m_source.cell(index.row(), col.column);
         if (value.isNull())
             return QString();
         return col.format ? col.format(value) : value.toString();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        fail(e);
         return QString();
     }
+}
+
+// Remembered at once so the other cells of the same painting stay quiet; the
+// box comes after the painting, from the event loop.
+void RowSourceModel::fail(const std::exception &error) const
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    const auto *db = dynamic_cast<const DbError *>(&error);
+    const QString text = db ? db->message() : QString::fromLocal8Bit(error.what());
+    auto *self = const_cast<RowSourceModel *>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self, text] {
+            if (self->m_report)
+                self->m_report(text);
+            // The rows now show empty.
+            if (self->m_shown > 0)
+                emit self->dataChanged(self->index(0, 0), self->index(self->m_shown - 1, self->columnCount() - 1));
+        },
+        Qt::QueuedConnection);
 }
 
 QVariant RowSourceModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -80,19 +107,20 @@ Qt::ItemFlags RowSourceModel::flags(const QModelIndex &index) const
 
 bool RowSourceModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && (m_source.rowCount() > m_shown || m_source.hasMoreRows());
+    return !parent.isValid() && !m_failed && (m_source.rowCount() > m_shown || m_source.hasMoreRows());
 }
 
 void RowSourceModel::fetchMore(const QModelIndex &parent)
 {
     // Views may ask again while they hear of the rows just added.
-    if (parent.isValid() || m_changing)
+    if (parent.isValid() || m_changing || m_failed)
         return;
     if (m_source.rowCount() == m_shown && m_source.hasMoreRows()) {
         try {
             m_source.readMoreRows();
-        } catch (const std::exception &) {
-            return; // asked again at the next scroll
+        } catch (const std::exception &e) {
+            fail(e);
+            return;
         }
     }
     syncRows();

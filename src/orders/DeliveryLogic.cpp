@@ -9,6 +9,7 @@
 #include "values/Win1252.h"
 #include "orders/OrderEntryLogic.h"
 #include "orders/OrderFigures.h"
+#include "orders/OrderStatus.h"
 #include "orders/OrderStore.h"
 #include "registers/DeliveryPersonQueries.h"
 #include "registers/RegionQueries.h"
@@ -103,7 +104,7 @@ bool DeliveryLogic::load()
             m_closing = stamp(order["PED_DATAT"], order["PED_HORAT"]);
             break;
         case OrderMode::Fechado:
-            m_departure = order.text("PED_SITU") == u"S" ? stamp(order["PED_DATAS"], order["PED_HORAS"]) : now;
+            m_departure = OrderStatus::fromLetter(order.text("PED_SITU")) == OrderStatus::Status::SaiuEntrega ? stamp(order["PED_DATAS"], order["PED_HORAS"]) : now;
             if (!m_departure.isValid())
                 m_departure = now;
             m_closing = now;
@@ -140,7 +141,7 @@ void DeliveryLogic::proposeRegion(const QString &customerCode)
     const ResultSet last = m_ctx.db.select(
         QStringLiteral("Select First 1 PED_CodCli, PED_CodReg From Pedidos Where PED_CodCli=:cCodCli AND PED_Situ=:cSitu "
                        "ORDER BY PED_Data DESC,PED_Codigo DESC"),
-        {{"cCodCli", customerCode}, {"cSitu", QStringLiteral("F")}});
+        {{"cCodCli", customerCode}, {"cSitu", OrderStatus::letter(OrderStatus::Status::Fechado)}});
     if (!last.isEmpty())
         m_regionCode = last.value(0, 1).toString();
 }

@@ -8,6 +8,7 @@
 #include "app/MessageService.h"
 #include "values/Win1252.h"
 #include "orders/OrderFigures.h"
+#include "orders/OrderStatus.h"
 #include "orders/OrderStore.h"
 #include "orders/ProvisionalOrders.h"
 #include "registers/TelephoneDigits.h"
@@ -29,12 +30,8 @@ const QString kFoneInvalido = QStringLiteral("O Telefone contém caracteres que 
 
 QString statusCaption(const QString &situ)
 {
-    if (situ == u"A") return QStringLiteral("Aberto");
-    if (situ == u"E") return QStringLiteral("Em Andamento");
-    if (situ == u"C") return QStringLiteral("Cancelado");
-    if (situ == u"S") return QStringLiteral("Saiu para Entrega");
-    if (situ == u"F") return QStringLiteral("Fechado");
-    return {};
+    const std::optional<OrderStatus::Status> status = OrderStatus::fromLetter(situ);
+    return status ? OrderStatus::caption(*status) : QString();
 }
 
 bool allDigits(const QString &t)
@@ -96,7 +93,7 @@ bool OrderEntryLogic::openNew()
             ProvisionalOrders::mark(tx, code);
             m_ctx.db.execute(tx, QStringLiteral("Insert into Pedidos (PED_Codigo, PED_Situ, PED_Total)\n"
                                                 "Values (:cCodigo, :cSitu, 0)"),
-                             {{"cCodigo", code}, {"cSitu", QStringLiteral("F")}});
+                             {{"cCodigo", code}, {"cSitu", OrderStatus::letter(OrderStatus::Status::Fechado)}});
             tx.commit();
             m_code = code;
             return true;

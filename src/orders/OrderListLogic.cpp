@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/Clock.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "app/Funcoes.h"
 #include "app/MessageService.h"
 #include "forms/ColumnFormats.h"
@@ -24,10 +25,10 @@ GridColumn timeColumn(const QString &column, const QString &title)
 
 } // namespace
 
-const QStringList &OrderListLogic::allStatuses()
+const QList<OrderStatus::Status> &OrderListLogic::allStatuses()
 {
-    static const QStringList list{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("S"),
-                                  QStringLiteral("F")};
+    using S = OrderStatus::Status;
+    static const QList<S> list{S::Aberto, S::Cancelado, S::EmAndamento, S::SaiuEntrega, S::Fechado};
     return list;
 }
 
@@ -64,39 +65,52 @@ const std::vector<GridColumn> &OrderListLogic::gridColumns()
 
 OrderListLogic::OrderListLogic(AppContext &ctx) : m_ctx(ctx) {}
 
-void OrderListLogic::show(const QStringList &statuses)
+bool OrderListLogic::guarded(const std::function<void()> &read)
+{
+    try {
+        read();
+        return true;
+    } catch (const DbError &e) {
+        m_ctx.messages.error(e.message());
+    } catch (const std::exception &e) {
+        m_ctx.messages.error(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+bool OrderListLogic::show(const QList<OrderStatus::Status> &statuses)
 {
     m_inicial = m_final = m_ctx.clock.today();
     m_ordering = Ordering::DataHora;
     m_statuses = statuses;
     m_alone.clear();
-    reread(QString());
+    return guarded([this] { reread(QString()); });
 }
 
-void OrderListLogic::setPeriod(const QDate &inicial, const QDate &final)
+bool OrderListLogic::setPeriod(const QDate &inicial, const QDate &final)
 {
     m_inicial = inicial;
     m_final = final;
     m_alone.clear();
-    reread(QString());
+    return guarded([this] { reread(QString()); });
 }
 
-void OrderListLogic::chooseOrdering(Ordering ordering)
+bool OrderListLogic::chooseOrdering(Ordering ordering)
 {
     m_ordering = ordering;
-    reload();
+    return reload();
 }
 
-void OrderListLogic::setStatuses(const QStringList &statuses)
+bool OrderListLogic::setStatuses(const QList<OrderStatus::Status> &statuses)
 {
     m_statuses = statuses;
     m_alone.clear();
-    reload();
+    return reload();
 }
 
-void OrderListLogic::reloadKeeping(const QString &code)
+bool OrderListLogic::reloadKeeping(const QString &code)
 {
-    reread(code);
+    return guarded([&] { reread(code); });
 }
 
 void OrderListLogic::reread(const QString &keep)
@@ -127,7 +141,7 @@ QString OrderListLogic::statusCondition(Params &params) const
     QStringList names;
     for (int i = 0; i < m_statuses.size(); ++i) {
         const QString name = QStringLiteral("cSitu%1").arg(i);
-        params.set(name, m_statuses.at(i));
+        params.set(name, OrderStatus::letter(m_statuses.at(i)));
         names << u':' + name;
     }
     return QStringLiteral("p.PED_SITU In (") + names.join(u',') + u')';
@@ -259,6 +273,13 @@ int OrderListLogic::indexOf(const QString &code)
 
 bool OrderListLogic::search(SearchKind kind, QString &text)
 {
+    bool found = false;
+    guarded([&] { found = searchRows(kind, text); });
+    return found;
+}
+
+bool OrderListLogic::searchRows(SearchKind kind, QString &text)
+{
     if (kind == SearchKind::CodigoPedido) {
         text = Funcoes::completaZeros(text.trimmed(), 8);
         const bool exists = !m_ctx.db
@@ -321,6 +342,13 @@ QString OrderListLogic::entryMode(EntryButton button)
 
 bool OrderListLogic::mayOpenEntry(EntryButton button)
 {
+    bool may = false;
+    guarded([&] { may = entryAllowed(button); });
+    return may;
+}
+
+bool OrderListLogic::entryAllowed(EntryButton button)
+{
     static const QString gates[] = {Modulo::PedidosNovo, Modulo::PedidosAltera, Modulo::PedidosConsulta};
     if (Funcoes::permissionGate(m_ctx, gates[int(button)]) != Funcoes::Gate::Allowed)
         return false;
@@ -332,7 +360,8 @@ bool OrderListLogic::mayOpenEntry(EntryButton button)
     if (button == EntryButton::Altera) {
         const ResultSet rows = m_ctx.db.select(QStringLiteral("Select PED_SITU From Pedidos Where PED_Codigo=:cCodigo"),
                                                {{QStringLiteral("cCodigo"), code}});
-        if (rows.isEmpty() || rows.first().text(QStringLiteral("PED_SITU")) != QStringLiteral("A")) {
+        if (rows.isEmpty() || OrderStatus::fromLetter(rows.first().text(QStringLiteral("PED_SITU"))) !=
+                                    OrderStatus::Status::Aberto) {
             m_ctx.messages.error(QStringLiteral("Somente Pedidos em Aberto que podem ser Alterados"));
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "forms/RecordListLogic.h"
 #include "db/ResultSet.h"
+#include "orders/OrderStatus.h"
 
 #include <QDate>
 #include <QHash>
@@ -33,39 +34,44 @@ public:
     static constexpr int kFirstRead = 500;
     // Every status, in the order of the check boxes: "Abertos", "Cancelados",
     // "Em Andamento", "Saiu para Entrega", "Fechados".
-    static const QStringList &allStatuses();
+    static const QList<OrderStatus::Status> &allStatuses();
     static const std::vector<GridColumn> &gridColumns();
 
     explicit OrderListLogic(AppContext &ctx);
     OrderListLogic(const OrderListLogic &) = delete;
     OrderListLogic &operator=(const OrderListLogic &) = delete;
 
+    // The operations a window calls never raise: a read that fails shows the
+    // database's error through the message seam and returns false, leaving
+    // the list as far as it was read.
+
     // Every showing: the period is today, the ordering date and time, the
     // statuses those given, and the list is read.
-    void show(const QStringList &statuses);
+    bool show(const QList<OrderStatus::Status> &statuses);
     // "Filtrar" of the dates: the period is read in the ordering last chosen.
-    void setPeriod(const QDate &inicial, const QDate &final);
-    void chooseOrdering(Ordering ordering);
+    bool setPeriod(const QDate &inicial, const QDate &final);
+    bool chooseOrdering(Ordering ordering);
     // "Filtrar" of the statuses; an empty list shows no order.
-    void setStatuses(const QStringList &statuses);
+    bool setStatuses(const QList<OrderStatus::Status> &statuses);
 
     // Re-reads with the current period, ordering and statuses, keeping `code`
     // selected when it is still listed (otherwise the first row).
-    void reloadKeeping(const QString &code);
-    void reload() { reloadKeeping(currentCode()); }
+    bool reloadKeeping(const QString &code);
+    bool reload() { return reloadKeeping(currentCode()); }
 
     // "Busca". By name or telephone: the first listed order whose customer's
     // name or telephone begins with `text` (case-sensitive). By order code:
     // `text` is trimmed and filled with "0" to 8 characters (written back), and
     // the order with that code is found whatever its date or status (an order
     // still being taken, without a date, is never found); one not
-    // in the list is then shown alone. False, and no move, when nothing matches.
+    // in the list is then shown alone. False, and no move, when nothing matches
+    // (or the read failed, its error shown).
     bool search(SearchKind kind, QString &text);
 
     QDate dataInicial() const { return m_inicial; }
     QDate dataFinal() const { return m_final; }
     Ordering ordering() const { return m_ordering; }
-    const QStringList &statuses() const { return m_statuses; }
+    const QList<OrderStatus::Status> &statuses() const { return m_statuses; }
     // Set when a code search shows an order outside the list.
     QString shownAlone() const { return m_alone; }
 
@@ -95,11 +101,16 @@ public:
 
     // The gate of the button and, for "Altera", the check that the selected
     // order is open as the database holds it now. True when order entry may
-    // open; "Altera" and "Consulta" need a selected order.
+    // open; "Altera" and "Consulta" need a selected order. A failed read is
+    // shown and answers false.
     bool mayOpenEntry(EntryButton button);
     static QString entryMode(EntryButton button);
 
 private:
+    // Runs a read; false after showing its error.
+    bool guarded(const std::function<void()> &read);
+    bool searchRows(SearchKind kind, QString &text);
+    bool entryAllowed(EntryButton button);
     void reread(const QString &keep);
     void readCodes();
     void appendCodes(const QDate &from, const QDate &to);
@@ -113,7 +124,7 @@ private:
     QDate m_inicial;
     QDate m_final;
     Ordering m_ordering = Ordering::DataHora;
-    QStringList m_statuses;
+    QList<OrderStatus::Status> m_statuses;
     QString m_alone;
     std::vector<QString> m_codes;
     QHash<QString, int> m_index; // built on the first search

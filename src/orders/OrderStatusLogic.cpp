@@ -30,7 +30,6 @@ constexpr int kAttempts = 5;
 
 // A row without a date is an order another workstation is still taking: no
 // move starts from it, whatever its provisional status says.
-const QString kBeingTaken = QStringLiteral("<em digitação>");
 const QString kEmDigitacao =
     QStringLiteral("Pedido ainda está sendo Digitado, não pode ter a Situação Alterada !");
 
@@ -41,12 +40,19 @@ const QString kSelectLocked =
     QStringLiteral("Select PED_SITU, PED_DATA, PED_TOTAL, PED_CODENT, PED_CODREG, PED_VENT, PED_QENT, PED_DATAS, "
                    "PED_DATAT From Pedidos Where PED_Codigo=:cCodigo With Lock");
 
-QString statusOf(const ResultSet &rows)
+OrderStatusLogic::Seen statusOf(const ResultSet &rows)
 {
     if (rows.isEmpty())
-        return QString();
+        return {};
     const Row row = rows.first();
-    return row.value(QStringLiteral("PED_DATA")).isNull() ? kBeingTaken : row.text(QStringLiteral("PED_SITU"));
+    if (row.value(QStringLiteral("PED_DATA")).isNull())
+        return {.beingTaken = true, .status = std::nullopt};
+    return {.beingTaken = false, .status = OrderStatus::fromLetter(row.text(QStringLiteral("PED_SITU")))};
+}
+
+bool allows(Move move, const OrderStatusLogic::Seen &seen)
+{
+    return !seen.beingTaken && OrderStatus::allows(move, seen.status);
 }
 
 } // namespace
@@ -61,14 +67,14 @@ OrderStatusLogic::Outcome OrderStatusLogic::run(Move move)
     return run(move, m_list.currentCode());
 }
 
-QString OrderStatusLogic::readStatus(const QString &codigo)
+OrderStatusLogic::Seen OrderStatusLogic::readStatus(const QString &codigo)
 {
     return statusOf(m_ctx.db.select(kSelectStatus, {{QStringLiteral("cCodigo"), codigo}}));
 }
 
-OrderStatusLogic::Outcome OrderStatusLogic::refuse(Move move, const QString &status)
+OrderStatusLogic::Outcome OrderStatusLogic::refuse(Move move, Seen status)
 {
-    const QString text = status == kBeingTaken ? kEmDigitacao : OrderStatus::refusal(move, status);
+    const QString text = status.beingTaken ? kEmDigitacao : OrderStatus::refusal(move, status.status);
     if (text.isEmpty())
         return Outcome::Stopped;
     m_ctx.messages.error(text);
@@ -84,8 +90,8 @@ OrderStatusLogic::Outcome OrderStatusLogic::run(Move move, const QString &codigo
         return Outcome::Stopped;
     bool saved = false;
     try {
-        const QString status = readStatus(codigo);
-        if (!OrderStatus::allows(move, status))
+        const Seen status = readStatus(codigo);
+        if (!allows(move, status))
             return refuse(move, status);
         if (move == Move::Cancelar && !m_ctx.messages.confirm(QStringLiteral("Deseja Cancelar o Pedido ?")))
             return Outcome::Stopped;
@@ -170,21 +176,22 @@ OrderStatusLogic::Commit OrderStatusLogic::commit(Move move, const QString &codi
     if (rows.isEmpty())
         return {Commit::Result::Gone};
     const Row order = rows.first();
-    const QString before = statusOf(rows);
-    if (!OrderStatus::allows(move, before))
-        return {Commit::Result::Refused, before};
+    const Seen seen = statusOf(rows);
+    if (!allows(move, seen))
+        return {Commit::Result::Refused, seen};
+    const OrderStatus::Status before = *seen.status;
     if (!rule.deliveryMode.isEmpty())
         if (QString text = deliveryRefusal(move, order, saved); !text.isEmpty())
-            return {Commit::Result::Refused, before, text};
+            return {Commit::Result::Refused, seen, text};
 
     // Only from the status just read, and never on an order still being
     // taken; the row is held, so this touches it unless the database says otherwise.
     const qint64 changed = m_ctx.db.execute(tx,
                                             QStringLiteral("Update Pedidos SET PED_Situ=:cSitu Where PED_Codigo=:cCodigo "
                                                            "And PED_Situ=:cAtual And PED_Data Is Not Null"),
-                                            {{QStringLiteral("cSitu"), rule.target},
+                                            {{QStringLiteral("cSitu"), OrderStatus::letter(rule.target)},
                                              {QStringLiteral("cCodigo"), codigo},
-                                             {QStringLiteral("cAtual"), before}});
+                                             {QStringLiteral("cAtual"), OrderStatus::letter(before)}});
     if (changed != 1)
         throw DbError(QStringLiteral("o pedido foi alterado ou excluído em outra estação."));
 
@@ -221,7 +228,7 @@ void OrderStatusLogic::close(Transaction &tx, const QString &codigo, const Row &
 // Every item's movement is removed and, where one really was, a stocked
 // product gets its quantity back. A closed order also gets the debit of its
 // total; its commission stays as it was.
-void OrderStatusLogic::cancel(Transaction &tx, const QString &codigo, const Row &order, const QString &before)
+void OrderStatusLogic::cancel(Transaction &tx, const QString &codigo, const Row &order, OrderStatus::Status before)
 {
     const ResultSet items = m_ctx.db.select(
         tx,
@@ -239,7 +246,7 @@ void OrderStatusLogic::cancel(Transaction &tx, const QString &codigo, const Row 
             StockService::changeStockIfStocked(tx, item.text(QStringLiteral("IPD_CODPRO")),
                                                item.value(QStringLiteral("IPD_QUANT")).toDecimal());
     }
-    if (before != OrderStatus::Fechado)
+    if (before != OrderStatus::Status::Fechado)
         return;
     CashLedger::debit(tx, order.value(QStringLiteral("PED_DATA")).toDate(),
                       QStringLiteral("Cancelamento de Ped. Fechado:") + codigo,

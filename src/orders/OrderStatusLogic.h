@@ -34,21 +34,29 @@ public:
     Outcome run(OrderStatus::Move move);
     Outcome run(OrderStatus::Move move, const QString &codigo);
 
+    // What an order's row says of its status: a row without a date is an
+    // order another workstation is still taking, whatever its letter; an
+    // unknown letter is no status.
+    struct Seen {
+        bool beingTaken;
+        std::optional<OrderStatus::Status> status;
+    };
+
 private:
     struct Commit {
         enum class Result { Done, Refused, Gone, Conflict };
-        Commit(Result r, QString s = {}, QString text = {}) : result(r), status(std::move(s)), refusal(std::move(text)) {}
+        Commit(Result r, Seen s = {}, QString text = {}) : result(r), status(s), refusal(std::move(text)) {}
         Result result;
-        QString status;  // the status the locked row holds (Refused)
+        Seen status;     // the status the locked row holds (Refused)
         QString refusal; // the delivery data's refusal, empty when the status refused
     };
-    QString readStatus(const QString &codigo);
-    Outcome refuse(OrderStatus::Move move, const QString &status);
+    Seen readStatus(const QString &codigo);
+    Outcome refuse(OrderStatus::Move move, Seen status);
     Outcome refuseDelivery(const QString &text);
     static QString deliveryRefusal(OrderStatus::Move move, const Row &row, bool saved);
     Commit commit(OrderStatus::Move move, const QString &codigo, bool saved);
     void close(Transaction &tx, const QString &codigo, const Row &order);
-    void cancel(Transaction &tx, const QString &codigo, const Row &order, const QString &before);
+    void cancel(Transaction &tx, const QString &codigo, const Row &order, OrderStatus::Status before);
 
     AppContext &m_ctx;
     OrderListLogic &m_list;

@@ -1,6 +1,10 @@
 #include "orders/TicketData.h"
 
+#include "app/AppContext.h"
+#include "app/MessageService.h"
+#include "app/Session.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 
 namespace {
 
@@ -66,6 +70,25 @@ std::optional<TicketData> load(Database &db, const QString &codPed)
         t.erefer = c.text(QStringLiteral("CLI_EREFER"));
     }
     return t;
+}
+
+std::optional<TicketData> loadShowing(AppContext &ctx, const QString &codPed)
+{
+    std::optional<TicketData> ticket;
+    try {
+        ticket = load(ctx.db, codPed);
+    } catch (const DbError &e) {
+        ctx.messages.warning(QStringLiteral("Erro ao Ler o Pedido ") + codPed + QStringLiteral(" !\rErro:  ") +
+                             e.message());
+        return std::nullopt;
+    }
+    if (!ticket) {
+        ctx.messages.warning(QStringLiteral("Pedido ") + codPed + QStringLiteral(" não Encontrado !"));
+        return std::nullopt;
+    }
+    ticket->empresa = ctx.session.empNome;
+    ticket->empresaFone = ctx.session.empFone;
+    return ticket;
 }
 
 } // namespace TicketLoader

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Database;
+struct AppContext;
 
 // One item line of a ticket.
 struct TicketItem {
@@ -70,5 +71,9 @@ inline const QString kClienteSql = QStringLiteral("Select * From Clientes Where 
 
 // nullopt when no order has the code.
 std::optional<TicketData> load(Database &db, const QString &codPed);
+// For printing or previewing: the ticket with the company's name and
+// telephone of the session; nullopt after the warning when the order cannot
+// be read or does not exist. Never raises.
+std::optional<TicketData> loadShowing(AppContext &ctx, const QString &codPed);
 
 } // namespace TicketLoader

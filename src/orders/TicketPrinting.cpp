@@ -2,7 +2,6 @@
 
 #include "app/AppContext.h"
 #include "app/Clock.h"
-#include "db/DbError.h"
 #include "app/Funcoes.h"
 #include "app/MessageService.h"
 #include "app/PrinterIni.h"
@@ -44,20 +43,9 @@ bool TicketPrinting::print(const QString &codPed)
     if (tipo.size() != 1 || tipo < QStringLiteral("1") || tipo > QStringLiteral("5"))
         return false;
 
-    std::optional<TicketData> ticket;
-    try {
-        ticket = TicketLoader::load(m_ctx.db, codPed);
-    } catch (const DbError &e) {
-        m_ctx.messages.warning(QStringLiteral("Erro ao Ler o Pedido ") + codPed + QStringLiteral(" !\rErro:  ") +
-                               e.message());
+    std::optional<TicketData> ticket = TicketLoader::loadShowing(m_ctx, codPed);
+    if (!ticket)
         return false;
-    }
-    if (!ticket) {
-        m_ctx.messages.warning(QStringLiteral("Pedido ") + codPed + QStringLiteral(" não Encontrado !"));
-        return false;
-    }
-    ticket->empresa = m_ctx.session.empNome;
-    ticket->empresaFone = m_ctx.session.empFone;
     const bool obs = m_ctx.session.obs == QStringLiteral("S");
     const QDateTime now = m_ctx.clock.now();
 
@@ -71,14 +59,12 @@ bool TicketPrinting::print(const QString &codPed)
     const QStringList lines = wide ? TicketText::lines80(*ticket, options, now) : TicketText::lines40(*ticket, options, now);
     const PrinterIni::Ports ports = configuredPorts();
     const QString port = (tipo == QStringLiteral("1") || tipo == QStringLiteral("4")) ? ports.lpt1 : ports.lpt2;
-    QByteArray bytes;
-    try {
-        bytes = TicketText::bytes(lines);
-    } catch (const DbError &e) {
-        m_ctx.messages.warning(kErroImpressao + port + QStringLiteral(" !\rErro:  ") + e.message());
+    const Win1252::Encoded text = TicketText::encoded(lines);
+    if (!text.ok()) {
+        m_ctx.messages.warning(kErroImpressao + port + QStringLiteral(" !\rErro:  ") + text.error);
         return false;
     }
-    return printText(bytes, port);
+    return printText(text.bytes, port);
 }
 
 bool TicketPrinting::printText(const QByteArray &bytes, const QString &port)

@@ -179,12 +179,16 @@ QStringList lines40(const TicketData &t, const Options &options, const QDateTime
     return out;
 }
 
-QByteArray bytes(const QStringList &lines)
+Win1252::Encoded encoded(const QStringList &lines)
 {
     QByteArray out;
-    for (const QString &line : lines)
-        out += Win1252::encode(line) + "\r\n";
-    return out;
+    for (const QString &line : lines) {
+        Win1252::Encoded one = Win1252::encode(line);
+        if (!one.ok())
+            return one;
+        out += one.bytes + "\r\n";
+    }
+    return {.bytes = out, .error = {}};
 }
 
 } // namespace TicketText

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/Win1252.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
@@ -29,7 +31,11 @@ QStringList lines40(const TicketData &t, const Options &options, const QDateTime
 
 // Each line in Windows-1252 followed by CR LF. Raises DbError for a character
 // the code page cannot hold.
-QByteArray bytes(const QStringList &lines);
+// The lines in Windows-1252, each ended by CR LF; the error names a character
+// the printer's code page cannot hold.
+Win1252::Encoded encoded(const QStringList &lines);
+// The same for lines known to be encodable (empty otherwise).
+inline QByteArray bytes(const QStringList &lines) { return encoded(lines).bytes; }
 
 // The NroLin setting as a whole number; unreadable or empty text gives the default.
 int nroLin(const QString &setting);

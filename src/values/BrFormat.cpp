@@ -1,6 +1,6 @@
 #include "values/BrFormat.h"
 
-#include "app/Funcoes.h"
+#include "values/TextFilters.h"
 #include "values/WideInteger.h"
 
 #include <algorithm>
@@ -121,7 +121,7 @@ std::optional<Decimal> parse(const QString &text)
     // Every figure field holds a NUMERIC(15,x) column: a whole part past its
     // 15 digits cannot be stored nor carried at the column's scale.
     constexpr int kWholeDigits = 15;
-    const std::optional<Decimal> value = Decimal::parse(Funcoes::soNumeros(text), u',');
+    const std::optional<Decimal> value = Decimal::parse(TextFilters::soNumeros(text), u',');
     if (value && value->significantDigits() - value->scale() > kWholeDigits)
         return std::nullopt;
     return value;

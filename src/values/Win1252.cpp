@@ -1,7 +1,5 @@
 #include "values/Win1252.h"
 
-#include "db/DbError.h"
-
 namespace {
 
 // Code points of bytes 0x80..0x9F.
@@ -45,7 +43,7 @@ std::optional<qsizetype> firstUnencodable(const QString &text)
     return std::nullopt;
 }
 
-QByteArray encode(const QString &text)
+Encoded encode(const QString &text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -54,14 +52,14 @@ QByteArray encode(const QString &text)
             // Shown as typed, a character outside the basic plane whole, with its code point.
             const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
             const uint point = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-            throw DbError(DbError::Category::Encoding,
-                          QStringLiteral("O caractere \"%1\" (U+%2) não pode ser gravado no banco de dados (WIN1252)")
-                              .arg(text.mid(i, pair ? 2 : 1),
-                                   QString::number(point, 16).toUpper().rightJustified(4, u'0')));
+            return {.bytes = {},
+                    .error = QStringLiteral("O caractere \"%1\" (U+%2) não pode ser gravado no banco de dados (WIN1252)")
+                                 .arg(text.mid(i, pair ? 2 : 1),
+                                      QString::number(point, 16).toUpper().rightJustified(4, u'0'))};
         }
         out[i] = *c;
     }
-    return out;
+    return {.bytes = out, .error = {}};
 }
 
 } // namespace Win1252

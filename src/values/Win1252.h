@@ -15,8 +15,13 @@ inline QString decode(const QByteArray &bytes) { return decode(bytes.constData()
 // Position of the first character Windows-1252 cannot hold, or nullopt.
 std::optional<qsizetype> firstUnencodable(const QString &text);
 
-// Throws DbError (naming the character) when the text holds a character
-// Windows-1252 cannot hold; never substitutes "?".
-QByteArray encode(const QString &text);
+// The bytes of a text, or the error naming the first character Windows-1252
+// cannot hold (then no bytes); never substitutes "?".
+struct Encoded {
+    QByteArray bytes;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+Encoded encode(const QString &text);
 
 } // namespace Win1252

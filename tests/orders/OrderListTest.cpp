@@ -66,7 +66,7 @@ TEST_F(OrderListTest, StatusFilterRunsWhenApplied)
 {
     logic.show(OrderListLogic::allStatuses());
     logic.setPeriod(QDate(2026, 12, 1), QDate(2026, 12, 10));
-    logic.setStatuses({QStringLiteral("C")});
+    logic.setStatuses({OrderStatus::Status::Cancelado});
     EXPECT_EQ(codes(), QStringList{"00000003"});
     logic.setStatuses({});
     EXPECT_EQ(logic.size(), 0);

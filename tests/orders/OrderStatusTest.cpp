@@ -124,7 +124,7 @@ TEST_P(EveryMove, MovesOnlyFromItsStatusesAndRefusesTheOthersWithTheirText)
     } else {
         EXPECT_EQ(outcome, Outcome::Done);
         EXPECT_EQ(messages.shown().last(), (ScriptedMessages::Shown{Kind::Information, rule.successText}));
-        EXPECT_EQ(status(db, kCodigo), rule.target);
+        EXPECT_EQ(status(db, kCodigo), OrderStatus::letter(rule.target));
         EXPECT_EQ(logLines, 1);
         EXPECT_EQ(db.select(QStringLiteral("Select LOG_Descricao From Log")).first().text(QStringLiteral("LOG_DESCRICAO")),
                   rule.auditPrefix + kCodigo);

@@ -7,6 +7,8 @@
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
 #include "forms/RowSourceModel.h"
+#include "app/AppContext.h"
+#include "app/MessageService.h"
 #include "app/ui/FocusWatch.h"
 #include "app/ui/ModalRunner.h"
 #include "orders/ui/LookupCodeField.h"
@@ -111,6 +113,7 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     addLabelled(g, 6, 4, QStringLiteral("Estado:"), m_uf);
 
     m_model = new RowSourceModel(m_shownRows, itemColumns(), this);
+    m_model->setFailureReport([this](const QString &text) { m_ctx.messages.error(text); });
     m_grid = new QTableView(this);
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -7,7 +7,6 @@
 #include "controls/ui/WindowConventions.h"
 #include "app/AppContext.h"
 #include "app/Clock.h"
-#include "db/DbError.h"
 #include "app/Funcoes.h"
 #include "app/MessageService.h"
 #include "forms/RowSourceModel.h"
@@ -27,7 +26,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace {
 
@@ -54,7 +52,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     for (const auto &[radio, ordering] : orderings) {
         orderLayout->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, [this, o = ordering] {
-            runGuarded([&] { m_list.chooseOrdering(o); });
+            m_list.chooseOrdering(o);
         });
     }
     top->addWidget(orderBox);
@@ -70,7 +68,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     auto *filtrarDatas = new TBitBtnV(QStringLiteral("Filtrar"), dateBox);
     dateLayout->addWidget(filtrarDatas, 0, 2, 2, 1);
     connect(filtrarDatas, &QPushButton::clicked, this, [this] {
-        runGuarded([&] { m_list.setPeriod(m_inicial->date(), m_final->date()); });
+        m_list.setPeriod(m_inicial->date(), m_final->date());
     });
     top->addWidget(dateBox);
 
@@ -94,8 +92,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
                        : m_searchCode->isChecked() ? K::CodigoPedido
                                                    : K::TelefoneCliente;
         QString text = m_search->text();
-        bool found = false;
-        runGuarded([&] { found = m_list.search(kind, text); });
+        const bool found = m_list.search(kind, text);
         m_search->setText(text);
         if (found)
             selectCurrent();
@@ -117,11 +114,12 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     statusLayout->addWidget(filtrarSitu);
     statusLayout->addStretch();
     connect(filtrarSitu, &QPushButton::clicked, this, [this] {
-        runGuarded([&] { m_list.setStatuses(tickedStatuses()); });
+        m_list.setStatuses(tickedStatuses());
     });
     layout->addWidget(statusBox);
 
     m_grid = new QTableView(this);
+    m_model->setFailureReport([this](const QString &text) { m_ctx.messages.error(text); });
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -202,25 +200,14 @@ QPushButton *TfManutPed::button(const QString &caption) const
     return nullptr;
 }
 
-QStringList TfManutPed::tickedStatuses() const
+QList<OrderStatus::Status> TfManutPed::tickedStatuses() const
 {
     // In the order of the boxes: "Abertos", "Cancelados", "Em Andamento", "Saiu para Entrega", "Fechados".
-    QStringList codes;
+    QList<OrderStatus::Status> codes;
     for (int i = 0; i < 5; ++i)
         if (m_statusBoxes[i]->isChecked())
             codes << OrderListLogic::allStatuses().at(i);
     return codes;
-}
-
-void TfManutPed::runGuarded(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
-    } catch (const std::exception &e) {
-        m_ctx.messages.error(QString::fromLocal8Bit(e.what()));
-    }
 }
 
 void TfManutPed::showEvent(QShowEvent *event)
@@ -231,7 +218,7 @@ void TfManutPed::showEvent(QShowEvent *event)
         m_byDate->setChecked(true);
         m_inicial->setDate(m_ctx.clock.today());
         m_final->setDate(m_ctx.clock.today());
-        runGuarded([&] { m_list.show(tickedStatuses()); });
+        m_list.show(tickedStatuses());
         m_grid->resizeColumnsToContents();
     }
     QDialog::showEvent(event);
@@ -256,9 +243,7 @@ void TfManutPed::selectCurrent()
 
 void TfManutPed::openEntry(OrderListLogic::EntryButton button)
 {
-    bool may = false;
-    runGuarded([&] { may = m_list.mayOpenEntry(button); });
-    if (!may || !m_hooks.openOrderEntry)
+    if (!m_list.mayOpenEntry(button) || !m_hooks.openOrderEntry)
         return;
     const QString code = button == OrderListLogic::EntryButton::Novo ? QString() : m_list.currentCode();
     m_hooks.openOrderEntry(OrderListLogic::entryMode(button), code);
@@ -266,11 +251,7 @@ void TfManutPed::openEntry(OrderListLogic::EntryButton button)
 
 void TfManutPed::openUnfinished()
 {
-    const auto may = [this] {
-        bool ok = false;
-        runGuarded([&] { ok = m_list.mayOpenEntry(OrderListLogic::EntryButton::Novo); });
-        return ok;
-    };
+    const auto may = [this] { return m_list.mayOpenEntry(OrderListLogic::EntryButton::Novo); };
     TfPedidosPendentes window(
         m_ctx,
         [this](const QString &code) {
@@ -283,5 +264,5 @@ void TfManutPed::openUnfinished()
 
 void TfManutPed::move(OrderStatus::Move move)
 {
-    runGuarded([&] { m_status.run(move); });
+    m_status.run(move);
 }

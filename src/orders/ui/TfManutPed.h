@@ -54,8 +54,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QStringList tickedStatuses() const;
-    void runGuarded(const std::function<void()> &action);
+    QList<OrderStatus::Status> tickedStatuses() const;
     void openEntry(OrderListLogic::EntryButton button);
     // The orders dead workstations left unfinished.
     void openUnfinished();
