@@ -367,3 +367,8 @@ bool RecordListLogic::mayOpen(Button button)
     m_ctx.messages.information(m_desc.emptyListMessages[i]);
     return false;
 }
+
+void RecordListLogic::reportFailure(const QString &text)
+{
+    m_ctx.messages.error(text);
+}

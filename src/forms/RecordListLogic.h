@@ -136,6 +136,8 @@ public:
     // False, with the description's message, when a button that needs a row
     // is pressed on an empty list.
     bool mayOpen(Button button);
+    // A grid's failed read, shown once through the message seam.
+    void reportFailure(const QString &text);
 
     // Until called again, the list holds only the rows with these codes (the
     // customers a telephone's digits found), through every showing; empty:

@@ -4,6 +4,8 @@
 #include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
+#include "app/AppContext.h"
+#include "app/MessageService.h"
 #include "forms/RowSourceModel.h"
 #include "finance/ui/LedgerGrid.h"
 #include "orders/ui/LookupCodeField.h"
@@ -94,6 +96,7 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
     layout->addLayout(top);
 
     m_model = new RowSourceModel(m_logic.rows(), commissionColumns(), this);
+    m_model->setFailureReport([&ctx](const QString &text) { ctx.messages.error(text); });
     m_grid = new LedgerGrid(m_model, this);
     layout->addWidget(m_grid, 1);
 

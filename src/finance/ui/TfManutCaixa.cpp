@@ -5,6 +5,8 @@
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
 #include "app/Funcoes.h"
+#include "app/AppContext.h"
+#include "app/MessageService.h"
 #include "forms/RowSourceModel.h"
 #include "app/ui/ModalRunner.h"
 #include "finance/ui/LedgerGrid.h"
@@ -60,6 +62,7 @@ TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *paren
     layout->addWidget(filtro);
 
     m_model = new RowSourceModel(m_logic.rows(), cashColumns(), this);
+    m_model->setFailureReport([&ctx](const QString &text) { ctx.messages.error(text); });
     m_grid = new LedgerGrid(m_model, this);
     layout->addWidget(m_grid, 1);
 

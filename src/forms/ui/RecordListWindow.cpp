@@ -25,6 +25,7 @@
 RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
     : QDialog(parent), m_logic(logic), m_model(new RowSourceModel(logic, logic.description().columns, this))
 {
+    m_model->setFailureReport([&logic](const QString &text) { logic.reportFailure(text); });
     const ListDescription &d = logic.description();
     setWindowTitle(d.caption);
     // Esc closes a list (its "Fechar" does nothing more), so only the

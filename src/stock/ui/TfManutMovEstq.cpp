@@ -3,6 +3,8 @@
 #include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
+#include "app/AppContext.h"
+#include "app/MessageService.h"
 #include "forms/RowSourceModel.h"
 #include "app/ui/FocusWatch.h"
 #include "finance/ui/LedgerGrid.h"
@@ -72,6 +74,7 @@ TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWi
     layout->addWidget(busca);
 
     m_model = new RowSourceModel(m_logic.rows(), movementColumns(), this);
+    m_model->setFailureReport([&ctx](const QString &text) { ctx.messages.error(text); });
     m_grid = new LedgerGrid(m_model, this);
     layout->addWidget(m_grid, 1);
 
