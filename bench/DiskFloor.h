@@ -35,8 +35,9 @@ inline bool forcedWrites(Database &db)
 // shared disk's moods.
 inline qint64 pageWrites(Database &db)
 {
-    return db.select(QStringLiteral("Select io.MON$PAGE_WRITES From MON$IO_STATS io Join MON$ATTACHMENTS a "
-                                    "On a.MON$STAT_ID = io.MON$STAT_ID Where a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+    return db
+        .select(QStringLiteral("Select io.MON$PAGE_WRITES From MON$IO_STATS io Join MON$ATTACHMENTS a "
+                               "On a.MON$STAT_ID = io.MON$STAT_ID Where a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
         .first()
         .value(0)
         .toInt();

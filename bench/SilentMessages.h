@@ -3,7 +3,8 @@
 #include "app/MessageService.h"
 
 // The benchmarks answer no box: every message is dropped, every question is "No".
-class SilentMessages final : public MessageService {
+class SilentMessages final : public MessageService
+{
 public:
     void message(const QString &) override {}
     void information(const QString &) override {}

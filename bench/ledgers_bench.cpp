@@ -29,7 +29,8 @@
 
 namespace {
 
-class YesMessages final : public MessageService {
+class YesMessages final : public MessageService
+{
 public:
     void message(const QString &t) override { report(t); }
     void information(const QString &t) override { report(t); }
@@ -105,8 +106,7 @@ void measure(const char *what, const std::function<void()> &run, int repeats = 7
         std::printf("%-58s first %8.2f ms   median %8.2f ms = %5.1f x one-row commit (%.2f ms); "
                     "%.0f pages = %.1f x\n",
                     what, first, median, median / unit, unit, written, written / unitWritten);
-    }
-    else
+    } else
         std::printf("%-58s first %8.2f ms   median %8.2f ms\n", what, first, median);
     std::fflush(stdout);
 }
@@ -138,18 +138,21 @@ int main(int argc, char **argv)
         "select lpad(x, 6, '0'), 'Entregador ' || x, 10 from d"));
     load(db, "cash entries", cash,
          QStringLiteral("insert into Caixa (CAI_CodInt, CAI_Data, CAI_DC, CAI_Desc, CAI_Valor, CAI_Doc)"),
-         QStringLiteral("i + 1, dateadd(day, cast(i as bigint) * cast(:nDays as integer) / cast(:nRows as integer), cast(:dInicio as date)), "
+         QStringLiteral("i + 1, dateadd(day, cast(i as bigint) * cast(:nDays as integer) / cast(:nRows as integer), "
+                        "cast(:dInicio as date)), "
                         "iif(mod(i, 3) = 0, 'D', 'C'), 'Pedido:' || lpad(i, 8, '0'), mod(i, 10000) / 100.00, "
                         "lpad(i, 8, '0')"));
     load(db, "commissions", commissions,
          QStringLiteral("insert into CCE (CCE_CodInt, CCE_CodEnt, CCE_Data, CCE_Valor, CCE_Op, CCE_Situ, CCE_Doc)"),
-         QStringLiteral("i + 1, lpad(mod(i, 20) + 1, 6, '0'), dateadd(day, cast(i as bigint) * cast(:nDays as integer) / cast(:nRows as integer), cast(:dInicio as date)), "
+         QStringLiteral("i + 1, lpad(mod(i, 20) + 1, 6, '0'), dateadd(day, cast(i as bigint) * cast(:nDays as integer) "
+                        "/ cast(:nRows as integer), cast(:dInicio as date)), "
                         "mod(i, 500) / 100.00, 'P', substring('APC' from mod(i, 3) + 1 for 1), lpad(i, 8, '0')"));
     load(db, "movements", movements,
          QStringLiteral("insert into Mov_Estq (MOV_CodInt, MOV_CodPro, MOV_Oper, MOV_Data, MOV_Quant, MOV_Valor, "
                         "MOV_Doc)"),
          QStringLiteral("i, lpad(mod(i, 1000) + 1, 10, ' '), iif(mod(i, 4) = 0, 'EE', 'SS'), "
-                        "dateadd(day, cast(i as bigint) * cast(:nDays as integer) / cast(:nRows as integer), cast(:dInicio as date)), mod(i, 7) + 1, mod(i, 9000) / 100.00, "
+                        "dateadd(day, cast(i as bigint) * cast(:nDays as integer) / cast(:nRows as integer), "
+                        "cast(:dInicio as date)), mod(i, 7) + 1, mod(i, 9000) / 100.00, "
                         "lpad(i, 8, '0')"));
 
     db.close();
@@ -169,7 +172,8 @@ int main(int argc, char **argv)
 
     std::printf("\nwhat any statement costs on this machine\n");
     measure("one-row select in its own transaction", [&] {
-        db.select(QStringLiteral("Select PRO_Quant From Produtos Where PRO_Codigo=:c"), {{"c", QStringLiteral("         1")}});
+        db.select(QStringLiteral("Select PRO_Quant From Produtos Where PRO_Codigo=:c"),
+                  {{"c", QStringLiteral("         1")}});
     });
     measure("one-row update and commit", [&] {
         db.execute(QStringLiteral("Update Produtos Set PRO_Min=PRO_Min Where PRO_Codigo=:c"),
@@ -202,8 +206,9 @@ int main(int argc, char **argv)
         commissionList.filtrar();
         commissionList.codEnt.clear();
     });
-    measure("commission list: the next page while scrolling", [&] { commissionList.rows().fetchMore(); }, 7,
-            [&] { commissionList.filtrar(); });
+    measure(
+        "commission list: the next page while scrolling", [&] { commissionList.rows().fetchMore(); }, 7,
+        [&] { commissionList.filtrar(); });
     MovementMaintenanceLogic movementList(ctx);
     measure("movement list of a day (first page)", [&] {
         movementList.dataInicial = movementList.dataFinal = day;
@@ -218,24 +223,27 @@ int main(int argc, char **argv)
 
     std::printf("\nsaves\n");
     StockEntryLogic entry(ctx);
-    measure("stock entry (\"Gravar\")", [&] { entry.save(); }, 7, [&] {
-        entry.code = QStringLiteral("7");
-        entry.leaveCode();
-        entry.quantity = QStringLiteral("3");
-        entry.document = QStringLiteral("NF");
-    });
+    measure(
+        "stock entry (\"Gravar\")", [&] { entry.save(); }, 7,
+        [&] {
+            entry.code = QStringLiteral("7");
+            entry.leaveCode();
+            entry.quantity = QStringLiteral("3");
+            entry.document = QStringLiteral("NF");
+        });
     StockExitLogic exit(ctx);
-    measure("stock exit (\"Gravar\")", [&] { exit.save(); }, 7, [&] {
-        exit.code = QStringLiteral("8");
-        exit.leaveCode();
-        exit.quantity = QStringLiteral("2");
-        exit.document = QStringLiteral("R");
-    });
+    measure(
+        "stock exit (\"Gravar\")", [&] { exit.save(); }, 7,
+        [&] {
+            exit.code = QStringLiteral("8");
+            exit.leaveCode();
+            exit.quantity = QStringLiteral("2");
+            exit.document = QStringLiteral("R");
+        });
     MovementMaintenanceLogic todays(ctx);
     todays.show();
-    measure("movement removed and reverted (\"Excluir e Reverter\")", [&] {
-        todays.excluirEReverter(0);
-    }, 5);
+    measure(
+        "movement removed and reverted (\"Excluir e Reverter\")", [&] { todays.excluirEReverter(0); }, 5);
     CommissionList payList(ctx);
     payList.dataInicial = monthStart;
     payList.dataFinal = monthEnd;
@@ -247,16 +255,20 @@ int main(int argc, char **argv)
     CashFlowEntry cashEntry(ctx);
     cashEntry.setModo(QStringLiteral("Inclui"));
     cashEntry.prepare();
-    measure("cash entry by hand", [&] { cashEntry.gravar(); }, 7, [&] {
-        cashEntry.valor = QStringLiteral("R$ 10,00");
-        cashEntry.documento = QStringLiteral("X");
-    });
+    measure(
+        "cash entry by hand", [&] { cashEntry.gravar(); }, 7,
+        [&] {
+            cashEntry.valor = QStringLiteral("R$ 10,00");
+            cashEntry.documento = QStringLiteral("X");
+        });
     CashFlowEntry cashDelete(ctx);
     cashDelete.setModo(QStringLiteral("Exclui"));
     std::int64_t next = 1;
-    measure("cash entry deleted", [&] { cashDelete.excluir(); }, 7, [&] {
-        cashDelete.setSelectedCode(next++);
-        cashDelete.prepare();
-    });
+    measure(
+        "cash entry deleted", [&] { cashDelete.excluir(); }, 7,
+        [&] {
+            cashDelete.setSelectedCode(next++);
+            cashDelete.prepare();
+        });
     return 0;
 }

@@ -29,7 +29,8 @@
 namespace {
 
 // Boxes are counted, never shown.
-class SilentMessages final : public MessageService {
+class SilentMessages final : public MessageService
+{
 public:
     void message(const QString &) override {}
     void information(const QString &) override { ++informations; }
@@ -42,8 +43,8 @@ public:
 };
 
 // Rows 0..n-1 of a million-row sequence, for INSERT ... SELECT.
-const QString kSequence = QStringLiteral(
-    "with recursive d (x) as (select 0 from rdb$database union all select x + 1 from d where x < 999) ");
+const QString kSequence =
+    QStringLiteral("with recursive d (x) as (select 0 from rdb$database union all select x + 1 from d where x < 999) ");
 const QString kN = QStringLiteral("(a.x * 1000 + b.x)");
 
 double msPer(int repeats, const std::function<void(int)> &run)
@@ -60,27 +61,31 @@ void load(Database &db, int orders)
     QElapsedTimer t;
     t.start();
     db.execute(QStringLiteral("insert into Clientes (CLI_Codigo, CLI_Nome, CLI_Fone) ") + kSequence +
-                   QStringLiteral("select lpad(x + 1, 10, '0'), 'Cliente ' || x, '3232-' || lpad(x, 4, '0') from d"));
-    db.execute(QStringLiteral("insert into Entregadores (ENT_Codigo, ENT_Nome, ENT_Comissao) values ('000001', 'Entregador', 10)"));
+               QStringLiteral("select lpad(x + 1, 10, '0'), 'Cliente ' || x, '3232-' || lpad(x, 4, '0') from d"));
+    db.execute(QStringLiteral(
+        "insert into Entregadores (ENT_Codigo, ENT_Nome, ENT_Comissao) values ('000001', 'Entregador', 10)"));
     db.execute(QStringLiteral("insert into Regioes (REG_Codigo, REG_Desc, REG_Valor) values ('000001', 'Centro', 5)"));
     // about 274 orders a day over ten years, in every status
-    db.execute(QStringLiteral("insert into Pedidos (PED_Codigo, PED_Situ, PED_CodCli, PED_Data, PED_Hora, PED_Total, "
-                              "PED_Desconto, PED_VDesc, PED_CodEnt, PED_CodReg, PED_VEnt, PED_QEnt, PED_VPago, PED_Troco) ") +
-                   kSequence + QStringLiteral("select lpad(") + kN + QStringLiteral(" + 1, 8, '0'), ") +
-                   QStringLiteral("substring('AEFFFFFFCS' from mod(") + kN + QStringLiteral(", 10) + 1 for 1), lpad(mod(") + kN +
-                   QStringLiteral(", 1000) + 1, 10, '0'), date '2016-12-11' + ") + kN +
-                   QStringLiteral(" / 274, time '08:00:00' + mod(") + kN +
-                   QStringLiteral(", 274) * 120, 40, 0, 0, '000001', '000001', 5, 1, 50, 10 from d a cross join d b where ") +
-                   kN + QStringLiteral(" < :n"),
-               {{"n", orders}});
-    db.execute(QStringLiteral("insert into Caixa (CAI_CodInt, CAI_Data, CAI_DC, CAI_Desc, CAI_Valor, CAI_Doc) ") + kSequence +
-                   QStringLiteral("select ") + kN + QStringLiteral(" + 1, date '2016-12-11' + ") + kN +
-                   QStringLiteral(" / 274, 'C', 'Pedido:' || lpad(") + kN + QStringLiteral(" + 1, 8, '0'), 40, lpad(") + kN +
-                   QStringLiteral(" + 1, 8, '0') from d a cross join d b"));
-    db.execute(QStringLiteral("insert into CCE (CCE_CodInt, CCE_CodEnt, CCE_Data, CCE_Valor, CCE_Op, CCE_Situ, CCE_Doc) ") +
-                   kSequence + QStringLiteral("select ") + kN + QStringLiteral(" + 1, '000001', date '2016-12-11' + ") + kN +
-                   QStringLiteral(" / 274, 0.50, 'P', 'A', lpad(") + kN + QStringLiteral(" + 1, 8, '0') from d a cross join d b"));
-    std::printf("loaded %d orders and 1000000 rows each in Caixa and CCE in %.1f s\n", orders, double(t.elapsed()) / 1000);
+    db.execute(
+        QStringLiteral("insert into Pedidos (PED_Codigo, PED_Situ, PED_CodCli, PED_Data, PED_Hora, PED_Total, "
+                       "PED_Desconto, PED_VDesc, PED_CodEnt, PED_CodReg, PED_VEnt, PED_QEnt, PED_VPago, PED_Troco) ") +
+            kSequence + QStringLiteral("select lpad(") + kN + QStringLiteral(" + 1, 8, '0'), ") +
+            QStringLiteral("substring('AEFFFFFFCS' from mod(") + kN + QStringLiteral(", 10) + 1 for 1), lpad(mod(") +
+            kN + QStringLiteral(", 1000) + 1, 10, '0'), date '2016-12-11' + ") + kN +
+            QStringLiteral(" / 274, time '08:00:00' + mod(") + kN +
+            QStringLiteral(", 274) * 120, 40, 0, 0, '000001', '000001', 5, 1, 50, 10 from d a cross join d b where ") +
+            kN + QStringLiteral(" < :n"),
+        {{"n", orders}});
+    db.execute(QStringLiteral("insert into Caixa (CAI_CodInt, CAI_Data, CAI_DC, CAI_Desc, CAI_Valor, CAI_Doc) ") +
+               kSequence + QStringLiteral("select ") + kN + QStringLiteral(" + 1, date '2016-12-11' + ") + kN +
+               QStringLiteral(" / 274, 'C', 'Pedido:' || lpad(") + kN + QStringLiteral(" + 1, 8, '0'), 40, lpad(") +
+               kN + QStringLiteral(" + 1, 8, '0') from d a cross join d b"));
+    db.execute(
+        QStringLiteral("insert into CCE (CCE_CodInt, CCE_CodEnt, CCE_Data, CCE_Valor, CCE_Op, CCE_Situ, CCE_Doc) ") +
+        kSequence + QStringLiteral("select ") + kN + QStringLiteral(" + 1, '000001', date '2016-12-11' + ") + kN +
+        QStringLiteral(" / 274, 0.50, 'P', 'A', lpad(") + kN + QStringLiteral(" + 1, 8, '0') from d a cross join d b"));
+    std::printf("loaded %d orders and 1000000 rows each in Caixa and CCE in %.1f s\n", orders,
+                double(t.elapsed()) / 1000);
 }
 
 } // namespace
@@ -128,7 +133,8 @@ int main(int argc, char **argv)
         list.setPeriod(lastDay.addDays(-364), lastDay);
         shown = list.size();
     });
-    const double yearPage = msPer(3, [&](int i) { list.value(i * OrderListLogic::kPageSize, QStringLiteral("CLI_NOME")); });
+    const double yearPage =
+        msPer(3, [&](int i) { list.value(i * OrderListLogic::kPageSize, QStringLiteral("CLI_NOME")); });
     std::printf("a year's period (%d orders): codes %.1f ms, a screen of rows %.1f ms\n", shown, yearCodes, yearPage);
 
     list.setPeriod(lastDay, lastDay);

@@ -32,7 +32,8 @@
 namespace {
 
 // Answers No to every question; any other box is a fault of the run.
-class BenchMessages final : public MessageService {
+class BenchMessages final : public MessageService
+{
 public:
     void message(const QString &t) override { unexpected(t); }
     void information(const QString &t) override { unexpected(t); }
@@ -50,9 +51,12 @@ const char *const kOneRowCommit = "one-row update and commit";
 
 // Times the part of a turn between start() and nsecsElapsed(), and counts
 // the pages its connection wrote meanwhile (read outside the timed part).
-class Stopwatch {
+class Stopwatch
+{
 public:
-    explicit Stopwatch(Database &db) : m_db(db) {}
+    explicit Stopwatch(Database &db)
+        : m_db(db)
+    {}
     void start()
     {
         m_pages = DiskFloor::pageWrites(m_db);
@@ -78,9 +82,11 @@ struct Operation {
     std::function<void(int rep, Stopwatch &timer, qint64 &elapsed)> run;
 };
 
-class Shop {
+class Shop
+{
 public:
-    Shop(const QString &file, const TenYearShop::Size &size) : m_size(size)
+    Shop(const QString &file, const TenYearShop::Size &size)
+        : m_size(size)
     {
         const QString server = qEnvironmentVariable("VELMORA_BENCH_SERVER");
         if (server.isEmpty())
@@ -123,8 +129,9 @@ private:
     void cleanUp()
     {
         Transaction tx(m_db);
-        const ResultSet sold = m_db.select(tx, QStringLiteral(
-            "Select MOV_CodPro, SUM(MOV_Quant) From MOV_ESTQ Where MOV_CodInt > :n Group By MOV_CodPro"),
+        const ResultSet sold = m_db.select(
+            tx,
+            QStringLiteral("Select MOV_CodPro, SUM(MOV_Quant) From MOV_ESTQ Where MOV_CodInt > :n Group By MOV_CodPro"),
             {{"n", m_maxMovement}});
         for (int i = 0; i < sold.size(); ++i)
             StockService::changeStockIfStocked(tx, sold.value(i, 0).toString(), sold.value(i, 1).toDecimal());
@@ -289,8 +296,8 @@ std::vector<Figures> measure(Shop &small, Shop &large, int repeat)
                     l[k].push_back(y[k]);
                 }
         }
-        result.push_back({a[i].name, median(s[0]), median(l[0]), median(s[1]), median(l[1]), median(s[2]),
-                          median(l[2]), median(s[3]), median(l[3])});
+        result.push_back({a[i].name, median(s[0]), median(l[0]), median(s[1]), median(l[1]), median(s[2]), median(l[2]),
+                          median(s[3]), median(l[3])});
     }
     return result;
 }

@@ -59,11 +59,12 @@ std::shared_ptr<Definition> movementList()
         Item::field(138, 0, 24, QStringLiteral("MOV_QUANT"), Format::Quantity, Align::Right),
         Item::field(164, 0, 26, QStringLiteral("MOV_VALOR"), Format::Money, Align::Right),
     };
-    def->sums = {{.id = "qEE", .factors = {"MOV_QUANT"}, .whenColumn = "MOV_OPER", .whenValue = "EE"},
-                 {.id = "vEE", .factors = {"MOV_VALOR"}, .whenColumn = "MOV_OPER", .whenValue = "EE"},
-                 {.id = "qSS", .factors = {"MOV_QUANT"}, .whenColumn = "MOV_OPER", .whenValue = "SS"},
-                 {.id = "vSS", .factors = {"MOV_VALOR"}, .whenColumn = "MOV_OPER", .whenValue = "SS"},
-                 {.id = "vNotEE", .factors = {"MOV_VALOR"}, .whenColumn = "MOV_OPER", .whenValue = "EE", .whenNot = true}};
+    def->sums = {
+        {.id = "qEE", .factors = {"MOV_QUANT"}, .whenColumn = "MOV_OPER", .whenValue = "EE"},
+        {.id = "vEE", .factors = {"MOV_VALOR"}, .whenColumn = "MOV_OPER", .whenValue = "EE"},
+        {.id = "qSS", .factors = {"MOV_QUANT"}, .whenColumn = "MOV_OPER", .whenValue = "SS"},
+        {.id = "vSS", .factors = {"MOV_VALOR"}, .whenColumn = "MOV_OPER", .whenValue = "SS"},
+        {.id = "vNotEE", .factors = {"MOV_VALOR"}, .whenColumn = "MOV_OPER", .whenValue = "EE", .whenNot = true}};
     def->derived = {{"balanco", [](const Totals &t) { return t["vNotEE"] - t["vEE"]; }}};
     def->summary.height = 20;
     def->summary.items = {Item::total(0, 2, 90, "qEE", Format::Quantity, Align::Left, "Total de Entradas(Quantidade):"),
@@ -101,13 +102,13 @@ int main(int argc, char **argv)
 
     QElapsedTimer load;
     load.start();
-    auto table = std::make_shared<CompactTable>(std::vector<CompactTable::Column>{
-        {"MOV_CODPRO", CompactTable::Kind::Text},
-        {"PRO_DESCRICAO", CompactTable::Kind::Text},
-        {"MOV_DATA", CompactTable::Kind::Date},
-        {"MOV_OPER", CompactTable::Kind::Text},
-        {"MOV_QUANT", CompactTable::Kind::Number, 3},
-        {"MOV_VALOR", CompactTable::Kind::Number, 2}});
+    auto table =
+        std::make_shared<CompactTable>(std::vector<CompactTable::Column>{{"MOV_CODPRO", CompactTable::Kind::Text},
+                                                                         {"PRO_DESCRICAO", CompactTable::Kind::Text},
+                                                                         {"MOV_DATA", CompactTable::Kind::Date},
+                                                                         {"MOV_OPER", CompactTable::Kind::Text},
+                                                                         {"MOV_QUANT", CompactTable::Kind::Number, 3},
+                                                                         {"MOV_VALOR", CompactTable::Kind::Number, 2}});
     table->reserve(rows);
     const QDate start(2016, 1, 1);
     for (int i = 0; i < rows; ++i) {

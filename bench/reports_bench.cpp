@@ -79,8 +79,10 @@ int main(int argc, char **argv)
 
     const QDate last = db.select(QStringLiteral("Select Max(MOV_Data) From Mov_Estq")).value(0, 0).toDate();
     const QDate first = db.select(QStringLiteral("Select Min(MOV_Data) From Mov_Estq")).value(0, 0).toDate();
-    const QString customer = firstText(db, QStringLiteral("Select First 1 PED_CodCli From Pedidos Order By PED_Codigo Desc"));
-    const QString person = firstText(db, QStringLiteral("Select First 1 PED_CodEnt From Pedidos Order By PED_Codigo Desc"));
+    const QString customer =
+        firstText(db, QStringLiteral("Select First 1 PED_CodCli From Pedidos Order By PED_Codigo Desc"));
+    const QString person =
+        firstText(db, QStringLiteral("Select First 1 PED_CodEnt From Pedidos Order By PED_Codigo Desc"));
     const QString product =
         firstText(db, QStringLiteral("Select First 1 MOV_CodPro From Mov_Estq Order By MOV_CodInt Desc"));
     std::printf("shop of %d orders, movements from %s to %s\n", orders, qPrintable(first.toString(Qt::ISODate)),
@@ -120,7 +122,8 @@ int main(int argc, char **argv)
         // whole table is named (the index of the period must lead).
         for (const CatalogueEntry &e : catalogue()) {
             const QString plan = db.plan(e.statement);
-            if (e.dialog != DialogKind::None && (plan.contains(QStringLiteral("SORT")) || plan.contains(QStringLiteral("NATURAL"))))
+            if (e.dialog != DialogKind::None &&
+                (plan.contains(QStringLiteral("SORT")) || plan.contains(QStringLiteral("NATURAL"))))
                 std::printf("plan of %s: %s\n", qPrintable(e.key), qPrintable(plan));
         }
         if (fetchOnly)
@@ -149,27 +152,26 @@ int main(int argc, char **argv)
     std::printf("%-28s %-9s %9s %11s %11s %7s\n", "report key", "period", "rows", "1st page", "whole", "pages");
     for (const CatalogueEntry &e : catalogue()) {
         const std::vector<std::pair<const char *, QDate>> periods =
-            e.dialog == DialogKind::None ? std::vector<std::pair<const char *, QDate>>{{"-", last}}
-                                         : std::vector<std::pair<const char *, QDate>>{
-                                               {"month", last.addMonths(-1).addDays(1)},
-                                               {"year", last.addYears(-1).addDays(1)}};
+            e.dialog == DialogKind::None
+                ? std::vector<std::pair<const char *, QDate>>{{"-", last}}
+                : std::vector<std::pair<const char *, QDate>>{{"month", last.addMonths(-1).addDays(1)},
+                                                              {"year", last.addYears(-1).addDays(1)}};
         for (const auto &[name, from] : periods) {
             QElapsedTimer t;
             t.start();
             double firstPageMs = -1;
-            const ReportResult r = request.run(
-                e.key, {.from = from, .to = last, .code = codeFor(e.dialog)}, QDateTime::currentDateTime(), {},
-                [&](const std::shared_ptr<const ListReport> &partial) {
-                    drawFirstPage(*partial->document);
-                    firstPageMs = double(t.nsecsElapsed()) / 1e6;
-                });
+            const ReportResult r =
+                request.run(e.key, {.from = from, .to = last, .code = codeFor(e.dialog)}, QDateTime::currentDateTime(),
+                            {}, [&](const std::shared_ptr<const ListReport> &partial) {
+                                drawFirstPage(*partial->document);
+                                firstPageMs = double(t.nsecsElapsed()) / 1e6;
+                            });
             if (!r.done()) {
                 std::printf("%s: %s\n", qPrintable(e.key), qPrintable(r.error));
                 continue;
             }
-            std::printf("%-28s %-9s %9d %8.0f ms %8.0f ms %7d\n", qPrintable(e.key), name,
-                        r.report->rows->rowCount(), firstPageMs, double(t.nsecsElapsed()) / 1e6,
-                        r.report->document->pageCount());
+            std::printf("%-28s %-9s %9d %8.0f ms %8.0f ms %7d\n", qPrintable(e.key), name, r.report->rows->rowCount(),
+                        firstPageMs, double(t.nsecsElapsed()) / 1e6, r.report->document->pageCount());
         }
     }
 

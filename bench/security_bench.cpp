@@ -62,7 +62,8 @@ int main(int argc, char **argv)
             db.execute(tx,
                        QStringLiteral("Insert Into Permissoes (PER_CodMod, PER_Descricao, PER_CodUser, PER_Ativo) "
                                       "Values (:m, :d, :c, 'S')"),
-                       {{"m", ModuleCodes::storedCode(m.code)}, {"d", ModuleCodes::storedDescription(m.description)},
+                       {{"m", ModuleCodes::storedCode(m.code)},
+                        {"d", ModuleCodes::storedDescription(m.description)},
                         {"c", code}});
         tx.commit();
     }
@@ -73,17 +74,18 @@ int main(int argc, char **argv)
     load.start();
     // In slices of 40,000 lines: Firebird's recursion stops at 1,024 levels.
     for (int base = 0; base < lines; base += 40000)
-        db.execute(QStringLiteral(
-                       "insert into Log (LOG_CodUser, LOG_Descricao, LOG_Data, LOG_Hora) "
-                       "with recursive d (x) as (select 0 from rdb$database union all select x + 1 from d where x < 199), "
-                       "p (users, perDay, base, n) as (select cast(:users as integer), cast(:perDay as integer), "
-                       "  cast(:base as integer), cast(:n as integer) from rdb$database), "
-                       "k (i) as (select p.base + a.x * 200 + b.x from d a cross join d b cross join p) "
-                       "select lpad(mod(i, p.users) + 1, 6, '0'), 'Novo Pedido:' || lpad(i, 8, '0'), "
-                       "dateadd(day, i / p.perDay, date '2017-01-01'), "
-                       "dateadd(second, mod(i, p.perDay) * 86399 / p.perDay, time '00:00:00') "
-                       "from k cross join p where i < p.n"),
-                   {{"users", kUsers}, {"perDay", perDay}, {"base", base}, {"n", lines}});
+        db.execute(
+            QStringLiteral(
+                "insert into Log (LOG_CodUser, LOG_Descricao, LOG_Data, LOG_Hora) "
+                "with recursive d (x) as (select 0 from rdb$database union all select x + 1 from d where x < 199), "
+                "p (users, perDay, base, n) as (select cast(:users as integer), cast(:perDay as integer), "
+                "  cast(:base as integer), cast(:n as integer) from rdb$database), "
+                "k (i) as (select p.base + a.x * 200 + b.x from d a cross join d b cross join p) "
+                "select lpad(mod(i, p.users) + 1, 6, '0'), 'Novo Pedido:' || lpad(i, 8, '0'), "
+                "dateadd(day, i / p.perDay, date '2017-01-01'), "
+                "dateadd(second, mod(i, p.perDay) * 86399 / p.perDay, time '00:00:00') "
+                "from k cross join p where i < p.n"),
+            {{"users", kUsers}, {"perDay", perDay}, {"base", base}, {"n", lines}});
     std::printf("loaded %d log lines (%d a day) in %.1f s\n", lines, perDay, double(load.elapsed()) / 1000);
 
     ConsultaLogLogic consulta(ctx);

@@ -24,15 +24,22 @@
 namespace {
 
 // The customer's n-th number: 8 digits, written in one of four ways.
-QString number(int customer, int which) { return QStringLiteral("%1").arg(30000000 + customer * 4 + which, 8, 10, QLatin1Char('0')); }
+QString number(int customer, int which)
+{
+    return QStringLiteral("%1").arg(30000000 + customer * 4 + which, 8, 10, QLatin1Char('0'));
+}
 QString written(const QString &digits, int style)
 {
     const QString a = digits.left(4), b = digits.mid(4);
     switch (style % 4) {
-    case 0: return a + u'-' + b;
-    case 1: return QStringLiteral("(19) ") + a + u'-' + b;
-    case 2: return a + u' ' + b;
-    default: return QStringLiteral("+55 19 ") + a + b;
+    case 0:
+        return a + u'-' + b;
+    case 1:
+        return QStringLiteral("(19) ") + a + u'-' + b;
+    case 2:
+        return a + u' ' + b;
+    default:
+        return QStringLiteral("+55 19 ") + a + b;
     }
 }
 

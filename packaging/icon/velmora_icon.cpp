@@ -31,11 +31,12 @@ QString svg()
     QString points;
     for (const QPointF &p : kV)
         points += QStringLiteral("%1,%2 ").arg(p.x()).arg(p.y());
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
-                          "  <rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\" rx=\"%6\" fill=\"%7\"/>\n"
-                          "  <polygon points=\"%8\" fill=\"%9\"/>\n"
-                          "  <circle cx=\"%10\" cy=\"%11\" r=\"%12\" fill=\"%13\" stroke=\"%7\" stroke-width=\"8\"/>\n"
-                          "</svg>\n")
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
+               "  <rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\" rx=\"%6\" fill=\"%7\"/>\n"
+               "  <polygon points=\"%8\" fill=\"%9\"/>\n"
+               "  <circle cx=\"%10\" cy=\"%11\" r=\"%12\" fill=\"%13\" stroke=\"%7\" stroke-width=\"8\"/>\n"
+               "</svg>\n")
         .arg(kCanvas)
         .arg(kTileRect.x())
         .arg(kTileRect.y())

@@ -9,9 +9,9 @@
 #include <exception>
 
 ConfigBancoDadosLogic::ConfigBancoDadosLogic(DataModuleConexao &conexao, MessageService &messages)
-    : m_conexao(conexao), m_messages(messages)
-{
-}
+    : m_conexao(conexao)
+    , m_messages(messages)
+{}
 
 QString ConfigBancoDadosLogic::initialFolder() const
 {

@@ -9,7 +9,8 @@ class MessageService;
 // nor Config.INI exists. "Testar" tries the typed folder, "Gravar" writes it
 // to Config.INI and connects from what was written. A folder that does not
 // lead to a database is never kept in Config.INI.
-class ConfigBancoDadosLogic {
+class ConfigBancoDadosLogic
+{
 public:
     enum class Outcome {
         Found,  // "Testar" connected; the window stays open

@@ -24,7 +24,9 @@ QString firstText(const ResultSet &rows, const QString &column)
 } // namespace
 
 FirstShowing::FirstShowing(AppContext &ctx, LoginStep login, UpgradeStep upgrade)
-    : m_ctx(ctx), m_login(std::move(login)), m_upgrade(std::move(upgrade))
+    : m_ctx(ctx)
+    , m_login(std::move(login))
+    , m_upgrade(std::move(upgrade))
 {
     if (!m_upgrade)
         m_upgrade = [this](QString &versao) { SchemaUpgrade(m_ctx).runIfNeeded(versao); };

@@ -12,7 +12,8 @@ struct AppContext;
 // version (and upgrade), the three switches, the login, the company header,
 // the version panel and the printer settings of vd.ini. Everything it reads
 // lands in the session; the window shows what the result carries.
-class FirstShowing {
+class FirstShowing
+{
 public:
     // Shows the login; false when the login ended the program.
     using LoginStep = std::function<bool()>;

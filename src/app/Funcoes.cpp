@@ -73,9 +73,6 @@ QString completaZeros(const QString &text, int width)
     return text.size() >= width ? text : QString(width - text.size(), u'0') + text;
 }
 
-QString soNumeros(const QString &text)
-{
-    return TextFilters::soNumeros(text);
-}
+QString soNumeros(const QString &text) { return TextFilters::soNumeros(text); }
 
 } // namespace Funcoes

@@ -9,7 +9,8 @@
 // are kept exactly as written after the "=" (surrounding blanks trimmed, as
 // the Windows reader does). Lines the format does not know (comments, blank
 // lines, text before the first section) are kept when the file is saved.
-class IniFile {
+class IniFile
+{
 public:
     // Reads `path`; a missing file gives an empty document. Accepts CRLF or LF
     // line ends and a UTF-8 byte-order mark; text that is not valid UTF-8 is

@@ -20,15 +20,9 @@ bool MenuDispatch::gate(const MenuEntry &entry)
     return entry.code.isEmpty() || Funcoes::permissionGate(m_ctx, entry.code) == Funcoes::Gate::Allowed;
 }
 
-void MenuDispatch::topLevelOpened(const MenuEntry &entry)
-{
-    gate(entry);
-}
+void MenuDispatch::topLevelOpened(const MenuEntry &entry) { gate(entry); }
 
-bool MenuDispatch::submenuOpened(const MenuEntry &entry)
-{
-    return gate(entry);
-}
+bool MenuDispatch::submenuOpened(const MenuEntry &entry) { return gate(entry); }
 
 bool MenuDispatch::itemChosen(const MenuEntry &entry)
 {

@@ -10,9 +10,12 @@ struct AppContext;
 
 // What the main menu does when a title is opened or an item chosen: the
 // permission gate with the entry's module code, then the registered action.
-class MenuDispatch {
+class MenuDispatch
+{
 public:
-    explicit MenuDispatch(AppContext &ctx) : m_ctx(ctx) {}
+    explicit MenuDispatch(AppContext &ctx)
+        : m_ctx(ctx)
+    {}
 
     // Registers (or replaces) the action of the item with this id.
     void setAction(const QString &actionId, std::function<void()> action);

@@ -5,7 +5,8 @@
 // Everything that waits for a person goes through here: message boxes,
 // confirmations and file dialogs. Windows get the Qt implementation; tests
 // script the answers and read back what was shown.
-class MessageService {
+class MessageService
+{
 public:
     enum class Kind { Message, Information, Warning, Error, Confirmation };
 

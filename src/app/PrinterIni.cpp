@@ -18,10 +18,7 @@ std::runtime_error fileError(const QString &path, const QFile &file)
 
 } // namespace
 
-bool PrinterIni::exists() const
-{
-    return QFileInfo::exists(m_path);
-}
+bool PrinterIni::exists() const { return QFileInfo::exists(m_path); }
 
 void PrinterIni::writeDefaults() const
 {

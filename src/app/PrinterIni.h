@@ -6,7 +6,8 @@
 // Impressora with the keys TipoI, OBS and NroLin, and section Portas with the
 // printers standing for LPT1 and LPT2: a device file ("/dev/usb/lp0") or a
 // raw CUPS queue ("cups:QUEUE").
-class PrinterIni {
+class PrinterIni
+{
 public:
     struct Values {
         QString tipoI;
@@ -21,7 +22,9 @@ public:
     static inline const QString kDefaultLpt1 = QStringLiteral("/dev/lp0");
     static inline const QString kDefaultLpt2 = QStringLiteral("/dev/lp1");
 
-    explicit PrinterIni(QString path) : m_path(std::move(path)) {}
+    explicit PrinterIni(QString path)
+        : m_path(std::move(path))
+    {}
 
     bool exists() const;
     // Creates the file with TipoI "3", OBS "N", NroLin "4", in that order.

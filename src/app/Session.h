@@ -8,9 +8,9 @@
 struct Session {
     static constexpr const char *kBuildVersion = "1.1.4-06022012";
 
-    QString codUsuario;    // empty when nobody logged in
+    QString codUsuario; // empty when nobody logged in
     QString loginUsuario;
-    QString confLogin;     // "S" / "N" as read at start; asked through the three below
+    QString confLogin; // "S" / "N" as read at start; asked through the three below
     QString confPermissao;
     QString confLog;
     QString versaoSistema;

@@ -23,20 +23,18 @@ QString errorText(const std::exception &e)
 const QStringList &Startup::progressTexts()
 {
     static const QStringList texts{
-        QStringLiteral("Criando Tela Princial"),
-        QStringLiteral("Criando Módulo de Cadastros"),
-        QStringLiteral("Criando Módulo de Pedidos"),
-        QStringLiteral("Criando Módulo de Relatórios"),
-        QStringLiteral("Criando Módulo de Utilitários"),
-        QStringLiteral("Criando Módulo de Movimentação de Estoque"),
+        QStringLiteral("Criando Tela Princial"),         QStringLiteral("Criando Módulo de Cadastros"),
+        QStringLiteral("Criando Módulo de Pedidos"),     QStringLiteral("Criando Módulo de Relatórios"),
+        QStringLiteral("Criando Módulo de Utilitários"), QStringLiteral("Criando Módulo de Movimentação de Estoque"),
     };
     return texts;
 }
 
 Startup::Startup(DataModuleConexao &conexao, MessageService &messages, Steps steps)
-    : m_conexao(conexao), m_messages(messages), m_steps(std::move(steps))
-{
-}
+    : m_conexao(conexao)
+    , m_messages(messages)
+    , m_steps(std::move(steps))
+{}
 
 bool Startup::connect()
 {

@@ -16,7 +16,8 @@ class MessageService;
 // exists), then creates the six groups of windows and data modules with a
 // progress text before each. The windows are supplied as callbacks so the
 // whole procedure runs in a test.
-class Startup {
+class Startup
+{
 public:
     struct Steps {
         // Shows the database location setup modally; returns true when the
@@ -60,6 +61,6 @@ private:
     MessageService &m_messages;
     Steps m_steps;
     bool m_endRequested = false;
-    bool m_cannotGoOn = false; // said why; a second attempt would only fail again
+    bool m_cannotGoOn = false;                 // said why; a second attempt would only fail again
     std::unique_ptr<WorkingFolderLock> m_lock; // held for the whole run of a local installation
 };

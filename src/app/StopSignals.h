@@ -15,7 +15,8 @@ class QSocketNotifier;
 // the open windows and leave the program running on a dead connection.
 // install() takes the signals back; call it again once the first connection
 // is open. One instance per program.
-class StopSignals final : public QObject {
+class StopSignals final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StopSignals)
 public:

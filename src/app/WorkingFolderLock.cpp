@@ -2,7 +2,8 @@
 
 #include <QDir>
 
-WorkingFolderLock::WorkingFolderLock(const QString &folder) : m_file(QDir(folder).filePath(kFileName))
+WorkingFolderLock::WorkingFolderLock(const QString &folder)
+    : m_file(QDir(folder).filePath(kFileName))
 {
     // Only a dead owner makes the lock stale, never its age: a program stays open all day.
     m_file.setStaleLockTime(0);

@@ -8,7 +8,8 @@
 // a second copy started there finds this lock first and can say the program
 // is already open, instead of failing on the engine's own lock. The lock goes
 // with the process: one left behind by a copy that crashed is taken over.
-class WorkingFolderLock {
+class WorkingFolderLock
+{
 public:
     enum class Outcome {
         Taken,

@@ -22,31 +22,29 @@ using namespace Report;
 
 namespace {
 
-const char *const kUsage =
-    "uso: velmora-report BANCO CHAVE [--from AAAA-MM-DD --to AAAA-MM-DD]\n"
-    "                    [--customer C | --delivery-person C | --product C]\n"
-    "                    (--pdf ARQUIVO | --xlsx ARQUIVO | --csv ARQUIVO)\n"
-    "       velmora-report --help | --version\n";
+const char *const kUsage = "uso: velmora-report BANCO CHAVE [--from AAAA-MM-DD --to AAAA-MM-DD]\n"
+                           "                    [--customer C | --delivery-person C | --product C]\n"
+                           "                    (--pdf ARQUIVO | --xlsx ARQUIVO | --csv ARQUIVO)\n"
+                           "       velmora-report --help | --version\n";
 
-const char *const kHelp =
-    "\n"
-    "Gera um relatório do menu Relatórios sem tela, para uso agendado ou em scripts.\n"
-    "\n"
-    "  BANCO   arquivo do banco (motor embutido) ou servidor[/porta]:caminho\n"
-    "  CHAVE   uma das chaves abaixo (entre aspas quando tem espaços)\n"
-    "  --from, --to          período, datas inclusivas (relatórios com período)\n"
-    "  --customer C          código do cliente (completado com zeros, como no diálogo)\n"
-    "  --delivery-person C   código do entregador (completado com zeros)\n"
-    "  --product C           código do produto (completado com espaços à esquerda)\n"
-    "  --pdf ARQUIVO         o relatório em PDF, como na impressora\n"
-    "  --xlsx ARQUIVO        planilha com cabeçalho, colunas e totais\n"
-    "  --csv ARQUIVO         texto separado por ';', vírgula decimal, UTF-8 com BOM\n"
-    "\n"
-    "Ao terminar bem, a saída padrão termina com 'rows<TAB>N' e uma linha por total\n"
-    "('rótulo<TAB>valor', o valor com ponto decimal). Situação de saída: 0 feito,\n"
-    "1 falha do banco ou do arquivo, 2 argumentos errados.\n"
-    "\n"
-    "Chaves:\n";
+const char *const kHelp = "\n"
+                          "Gera um relatório do menu Relatórios sem tela, para uso agendado ou em scripts.\n"
+                          "\n"
+                          "  BANCO   arquivo do banco (motor embutido) ou servidor[/porta]:caminho\n"
+                          "  CHAVE   uma das chaves abaixo (entre aspas quando tem espaços)\n"
+                          "  --from, --to          período, datas inclusivas (relatórios com período)\n"
+                          "  --customer C          código do cliente (completado com zeros, como no diálogo)\n"
+                          "  --delivery-person C   código do entregador (completado com zeros)\n"
+                          "  --product C           código do produto (completado com espaços à esquerda)\n"
+                          "  --pdf ARQUIVO         o relatório em PDF, como na impressora\n"
+                          "  --xlsx ARQUIVO        planilha com cabeçalho, colunas e totais\n"
+                          "  --csv ARQUIVO         texto separado por ';', vírgula decimal, UTF-8 com BOM\n"
+                          "\n"
+                          "Ao terminar bem, a saída padrão termina com 'rows<TAB>N' e uma linha por total\n"
+                          "('rótulo<TAB>valor', o valor com ponto decimal). Situação de saída: 0 feito,\n"
+                          "1 falha do banco ou do arquivo, 2 argumentos errados.\n"
+                          "\n"
+                          "Chaves:\n";
 
 struct Arguments {
     QString database, key;
@@ -193,8 +191,7 @@ int main(int argc, char **argv)
                 continue;
             const std::optional<Party> party = findParty(db, o.dialog, o.value);
             if (!party) {
-                err << "velmora-report: " << notFoundMessage(o.dialog) << " (" << padCode(o.dialog, o.value)
-                    << ")\n";
+                err << "velmora-report: " << notFoundMessage(o.dialog) << " (" << padCode(o.dialog, o.value) << ")\n";
                 return 1;
             }
             p.code = party->code;

@@ -15,10 +15,11 @@ QString compose(const QString &causes, const QString &errorText)
 
 QString localFailure(const QString &errorText)
 {
-    return compose(QStringLiteral("Não Consegui encontrar o Banco de Dados as Possíveis causas podem ser:\r"
-                                  " 1 - Verifique se o arquivo GDS32.DLL está na pasta onde está instalado o arquivo\r"
-                                  " 2 - Verique se o arquivo VD.FDB está na mesma pasta onde está instalado o sistema\r"),
-                   errorText);
+    return compose(
+        QStringLiteral("Não Consegui encontrar o Banco de Dados as Possíveis causas podem ser:\r"
+                       " 1 - Verifique se o arquivo GDS32.DLL está na pasta onde está instalado o arquivo\r"
+                       " 2 - Verique se o arquivo VD.FDB está na mesma pasta onde está instalado o sistema\r"),
+        errorText);
 }
 
 QString locationFailure(const QString &errorText)
@@ -56,15 +57,16 @@ QString reconnectFailure(const QString &errorText)
 
 QString oldStructure(const QString &errorText)
 {
-    return compose(QStringLiteral("O Banco de Dados foi feito por uma versão antiga do FireBird (2.x) e esta versão do"
-                                  " FireBird não o abre diretamente. Para trazê-lo:\r"
-                                  " 1 - No computador da instalação antiga, com o programa fechado, faça um backup com o"
-                                  " gbak de lá: gbak -b -user SYSDBA -password masterkey vd.fdb vd.fbk\r"
-                                  " 2 - Aqui, restaure esse backup com o gbak do FireBird 3: gbak -c -user SYSDBA vd.fbk"
-                                  " vd.fdb (ou, numa instalação nova, pelo menu Utilitários > Restaura Backup)\r"
-                                  " 3 - Abra o programa: o banco de dados é atualizado na primeira vez, como sempre.\r"
-                                  " Os comandos estão no README, em \"Moving from the old installation\".\r"),
-                   errorText);
+    return compose(
+        QStringLiteral("O Banco de Dados foi feito por uma versão antiga do FireBird (2.x) e esta versão do"
+                       " FireBird não o abre diretamente. Para trazê-lo:\r"
+                       " 1 - No computador da instalação antiga, com o programa fechado, faça um backup com o"
+                       " gbak de lá: gbak -b -user SYSDBA -password masterkey vd.fdb vd.fbk\r"
+                       " 2 - Aqui, restaure esse backup com o gbak do FireBird 3: gbak -c -user SYSDBA vd.fbk"
+                       " vd.fdb (ou, numa instalação nova, pelo menu Utilitários > Restaura Backup)\r"
+                       " 3 - Abra o programa: o banco de dados é atualizado na primeira vez, como sempre.\r"
+                       " Os comandos estão no README, em \"Moving from the old installation\".\r"),
+        errorText);
 }
 
 QString alreadyOpen(const QString &folder)

@@ -8,8 +8,8 @@ class DbError;
 
 namespace ConnectionMessages {
 
-inline const QString kSupportContact = QStringLiteral(
-    "Caso não consiga resolver entre em Contato Através do Email suporte@velmora.com.br ou pelo Telefone (19) 3025-4100");
+inline const QString kSupportContact = QStringLiteral("Caso não consiga resolver entre em Contato Através do Email "
+                                                      "suporte@velmora.com.br ou pelo Telefone (19) 3025-4100");
 
 // The marker file "single" is present but the database beside the program
 // could not be opened.

@@ -18,7 +18,10 @@ const QString kPasswordKey = QStringLiteral("SENHA");
 
 } // namespace
 
-DataModuleConexao::DataModuleConexao(Database &db, QString workDir) : m_db(db), m_workDir(std::move(workDir)) {}
+DataModuleConexao::DataModuleConexao(Database &db, QString workDir)
+    : m_db(db)
+    , m_workDir(std::move(workDir))
+{}
 
 bool DataModuleConexao::hasMarker() const { return WorkingFiles::exists(m_workDir, WorkingFiles::kMarker); }
 

@@ -19,7 +19,8 @@
 //
 // Every attempt closes the connection first. A failure throws DbError with
 // the database library's text.
-class DataModuleConexao {
+class DataModuleConexao
+{
 public:
     enum class Mode { None, Local, Configured };
 

@@ -126,7 +126,11 @@ struct Status {
 
 template <class T> struct Released {
     T *p = nullptr;
-    ~Released() { if (p) p->release(); }
+    ~Released()
+    {
+        if (p)
+            p->release();
+    }
     T *operator->() const { return p; }
     operator T *() const { return p; }
 };
@@ -152,7 +156,11 @@ struct Message {
     // Output only: where each column lies in the buffer, and how many blobs a row has.
     std::vector<FetchedColumn> columns;
     int blobCount = 0;
-    ~Message() { if (meta) meta->release(); }
+    ~Message()
+    {
+        if (meta)
+            meta->release();
+    }
 };
 
 FetchedColumn::Kind kindOf(unsigned type)
@@ -245,9 +253,7 @@ SqlValue FetchedRow::value(int column) const
     throw DbError(DbError::Category::Conversion, QStringLiteral("Tipo de campo não suportado"));
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 struct Database::Impl {
     IAttachment *att = nullptr;
@@ -290,8 +296,7 @@ struct Database::Impl {
             worker->run(f, cancelled ? cancel : PendingCall::Cancel(), waiting, waitTimes);
         } else {
             std::optional<R> result;
-            worker->run([&] { result.emplace(f()); }, cancelled ? cancel : PendingCall::Cancel(), waiting,
-                        waitTimes);
+            worker->run([&] { result.emplace(f()); }, cancelled ? cancel : PendingCall::Cancel(), waiting, waitTimes);
             return std::move(*result);
         }
     }
@@ -423,9 +428,14 @@ struct Database::Impl {
             throw DbError(DbError::Category::Connection, QStringLiteral("Banco de dados não conectado"));
         // Waits on a lock held by another workstation, but not for ever: the
         // wait ends with a LockConflict error the caller reports.
-        static const unsigned char tpb[] = {isc_tpb_version3,    isc_tpb_write, isc_tpb_read_committed,
-                                            isc_tpb_rec_version, isc_tpb_wait,  isc_tpb_lock_timeout,
-                                            1,                   kLockTimeoutSeconds};
+        static const unsigned char tpb[] = {isc_tpb_version3,
+                                            isc_tpb_write,
+                                            isc_tpb_read_committed,
+                                            isc_tpb_rec_version,
+                                            isc_tpb_wait,
+                                            isc_tpb_lock_timeout,
+                                            1,
+                                            kLockTimeoutSeconds};
         static const unsigned char readOnlyTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                                     isc_tpb_rec_version, isc_tpb_wait};
         const bool readOnly = access == Transaction::Access::ReadOnly;
@@ -440,8 +450,8 @@ struct Database::Impl {
         });
     }
 
-    static void buildInput(ThrowStatusWrapper *st, IStatement *stmt, const NamedParameters &np,
-                           const Params &params, Message &msg);
+    static void buildInput(ThrowStatusWrapper *st, IStatement *stmt, const NamedParameters &np, const Params &params,
+                           Message &msg);
     static void buildOutput(ThrowStatusWrapper *st, IStatement *stmt, Message &msg, QStringList &names);
     // The blob columns of a row, read into blobs[FetchedColumn::blob].
     void readBlobs(ThrowStatusWrapper *st, ITransaction *tra, const Message &msg, const unsigned char *buf,
@@ -472,8 +482,7 @@ void Database::Impl::buildInput(ThrowStatusWrapper *st, IStatement *stmt, const 
     for (unsigned i = 0; i < count; ++i) {
         const SqlValue *v = params.find(np.names[int(i)]);
         if (!v)
-            throw DbError(DbError::Category::Usage,
-                          QStringLiteral("Parâmetro sem valor: %1").arg(np.names[int(i)]));
+            throw DbError(DbError::Category::Usage, QStringLiteral("Parâmetro sem valor: %1").arg(np.names[int(i)]));
         values[i] = v;
         const auto &s = v->storage();
         if (std::holds_alternative<std::monostate>(s)) {
@@ -585,8 +594,8 @@ void Database::Impl::buildOutput(ThrowStatusWrapper *st, IStatement *stmt, Messa
     describeColumns(st, msg);
 }
 
-void Database::Impl::readBlobs(ThrowStatusWrapper *st, ITransaction *tra, const Message &msg,
-                               const unsigned char *buf, QString *blobs)
+void Database::Impl::readBlobs(ThrowStatusWrapper *st, ITransaction *tra, const Message &msg, const unsigned char *buf,
+                               QString *blobs)
 {
     for (const FetchedColumn &c : msg.columns) {
         if (c.kind != FetchedColumn::Kind::Blob)
@@ -634,8 +643,8 @@ ResultSet Database::Impl::runHere(ITransaction *tra, const QString &sql, const P
     Status st;
     IStatement *stmt = nullptr;
     try {
-        stmt = att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
-                            IStatement::PREPARE_PREFETCH_METADATA);
+        stmt =
+            att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
         Message in;
         buildInput(&st, stmt, np, params, in);
         Message out;
@@ -643,8 +652,7 @@ ResultSet Database::Impl::runHere(ITransaction *tra, const QString &sql, const P
         buildOutput(&st, stmt, out, names);
         ResultSet rows(names);
         void *inBuf = in.meta ? in.buffer.data() : nullptr;
-        if (stmt->getType(&st) == isc_info_sql_stmt_select ||
-            stmt->getType(&st) == isc_info_sql_stmt_select_for_upd) {
+        if (stmt->getType(&st) == isc_info_sql_stmt_select || stmt->getType(&st) == isc_info_sql_stmt_select_for_upd) {
             Released<IResultSet> cursor{stmt->openCursor(&st, tra, in.meta, inBuf, out.meta, 0)};
             while (cursor->fetchNext(&st, out.buffer.data()) == IStatus::RESULT_OK)
                 rows.appendRow(readRow(&st, tra, out));
@@ -794,7 +802,9 @@ Database::Credentials Database::credentials()
     return g_credentials;
 }
 
-Database::Database() : d(std::make_unique<Impl>()) {}
+Database::Database()
+    : d(std::make_unique<Impl>())
+{}
 Database::~Database() = default;
 
 void Database::open(const QString &path, Engine engine) { d->attach(path, engine, false); }
@@ -897,7 +907,9 @@ QString Database::plan(const QString &sql)
 }
 
 Transaction::Transaction(Database &db, Access access)
-    : m_db(db), m_handle(db.d->startTransaction(access)), m_connection(db.d->connection)
+    : m_db(db)
+    , m_handle(db.d->startTransaction(access))
+    , m_connection(db.d->connection)
 {
     ++m_db.d->liveTransactions;
 }

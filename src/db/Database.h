@@ -15,10 +15,13 @@ class ServerWaiting;
 struct ServerWaitTimes;
 
 // Values for the named parameters of one statement.
-class Params {
+class Params
+{
 public:
     Params() = default;
-    Params(std::initializer_list<std::pair<QString, SqlValue>> values) : m_values(values) {}
+    Params(std::initializer_list<std::pair<QString, SqlValue>> values)
+        : m_values(values)
+    {}
     Params &set(const QString &name, const SqlValue &value);
     // Value bound to a name (case-insensitive); nullptr when absent.
     const SqlValue *find(const QString &name) const;
@@ -37,7 +40,8 @@ private:
 // (see ServerWorker): a server that stops answering shows the waiting hook,
 // and a lost connection offers to connect again. The embedded engine is
 // called directly.
-class Database {
+class Database
+{
 public:
     enum class Engine {
         Embedded, // in-process engine only; a server is never asked
@@ -109,7 +113,8 @@ private:
 
 // One read-committed, record-version transaction that waits on a lock for at
 // most Database::kLockTimeoutSeconds. Rolled back on destruction unless committed.
-class Transaction {
+class Transaction
+{
 public:
     // A read-only transaction ends without writing anything to the database,
     // which makes a short read (the permission check) much cheaper.
@@ -129,6 +134,6 @@ public:
 private:
     friend class Database;
     Database &m_db;
-    void *m_handle = nullptr; // Firebird::ITransaction*
+    void *m_handle = nullptr;  // Firebird::ITransaction*
     unsigned m_connection = 0; // which attachment of m_db started it
 };

@@ -22,12 +22,14 @@ struct FetchedColumn {
 // until asked for, and nothing of it stays valid after the call it was given
 // to. A long list kept in its own compact form (the reports) reads the bytes
 // and the units straight from here instead of making a SqlValue of every cell.
-class FetchedRow {
+class FetchedRow
+{
 public:
     FetchedRow(const std::vector<FetchedColumn> &columns, const unsigned char *buffer, const QString *blobs)
-        : m_columns(&columns), m_buffer(buffer), m_blobs(blobs)
-    {
-    }
+        : m_columns(&columns)
+        , m_buffer(buffer)
+        , m_blobs(blobs)
+    {}
 
     int columnCount() const { return int(m_columns->size()); }
     FetchedColumn::Kind kind(int column) const { return at(column).kind; }

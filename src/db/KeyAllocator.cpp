@@ -16,7 +16,7 @@ QString nextCodeAfter(const SqlValue &max, int width)
     if (!text.isEmpty()) {
         bool ok = false;
         const qlonglong value = text.toLongLong(&ok);
-        if (!ok || value < 0 || text.contains(u'+') )
+        if (!ok || value < 0 || text.contains(u'+'))
             throw DbError(DbError::Category::Conversion,
                           QStringLiteral("'%1' não é um número inteiro válido").arg(max.toString()));
         next = value + 1;
@@ -60,10 +60,9 @@ QString freeCodeBelowTheTop(const Select &select, const QString &maxStatement, i
     std::optional<qlonglong> above; // the number read just before, one step higher
     QString below;
     for (;;) {
-        const ResultSet rows = below.isNull()
-                                   ? select(page + order, {})
-                                   : select(page + QStringLiteral("Where %1 < :cAbaixo").arg(column) + order,
-                                            {{QStringLiteral("cAbaixo"), below}});
+        const ResultSet rows = below.isNull() ? select(page + order, {})
+                                              : select(page + QStringLiteral("Where %1 < :cAbaixo").arg(column) + order,
+                                                       {{QStringLiteral("cAbaixo"), below}});
         for (int i = 0; i < rows.size(); ++i) {
             const std::optional<qlonglong> value = numberIn(rows.value(i, 0).toString());
             if (!value)
@@ -103,9 +102,8 @@ QString nextCode(Database &db, const QString &maxStatement, int width)
 
 QString nextCode(Transaction &tx, const QString &maxStatement, int width)
 {
-    return allocate(
-        [&](const QString &sql, const Params &params) { return tx.database().select(tx, sql, params); },
-        maxStatement, width);
+    return allocate([&](const QString &sql, const Params &params) { return tx.database().select(tx, sql, params); },
+                    maxStatement, width);
 }
 
 std::int64_t nextInternalAfter(const SqlValue &max, std::int64_t firstOnEmpty)

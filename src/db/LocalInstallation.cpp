@@ -39,10 +39,12 @@ bool prepare(const QString &folder, MessageService &messages)
     if (target.exists())
         return true;
     if (!QDir().mkpath(target.absolutePath())) {
-        messages.error(failedMessage(folder, QStringLiteral("A pasta %1 não pôde ser criada.").arg(target.absolutePath())));
+        messages.error(
+            failedMessage(folder, QStringLiteral("A pasta %1 não pôde ser criada.").arg(target.absolutePath())));
         return false;
     }
-    QTemporaryDir building(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral("-XXXXXX"));
+    QTemporaryDir building(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                           QStringLiteral("-XXXXXX"));
     if (!building.isValid()) {
         messages.error(failedMessage(folder, building.errorString()));
         return false;

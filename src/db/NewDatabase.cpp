@@ -16,8 +16,7 @@ void create(const QString &file, Content content)
 {
     const QFileInfo info(file);
     if (info.exists())
-        throw DbError(DbError::Category::Usage,
-                      QStringLiteral("O arquivo %1 já existe; nada foi alterado.").arg(file));
+        throw DbError(DbError::Category::Usage, QStringLiteral("O arquivo %1 já existe; nada foi alterado.").arg(file));
     const QFileInfo folder(info.absolutePath());
     if (!folder.isDir())
         throw DbError(DbError::Category::Usage, QStringLiteral("A pasta %1 não existe.").arg(folder.filePath()));

@@ -2,7 +2,10 @@
 
 #include "db/DbError.h"
 
-Row::Row(const ResultSet &set, int index) : m_set(std::make_shared<ResultSet>(set)), m_index(index) {}
+Row::Row(const ResultSet &set, int index)
+    : m_set(std::make_shared<ResultSet>(set))
+    , m_index(index)
+{}
 
 const SqlValue &Row::value(const QString &column) const { return m_set->value(m_index, column); }
 const SqlValue &Row::value(int column) const { return m_set->value(m_index, column); }

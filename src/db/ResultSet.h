@@ -10,7 +10,8 @@ class ResultSet;
 
 // One row of a ResultSet; columns by name (case-insensitive) or position.
 // It shares the rows it came from, so it stays valid after the set is gone.
-class Row {
+class Row
+{
 public:
     Row(const ResultSet &set, int index);
     const SqlValue &value(const QString &column) const;
@@ -26,10 +27,17 @@ private:
 
 // Every row of a query, read whole (the client-side copy the lists work on).
 // Copies share the same rows.
-class ResultSet {
+class ResultSet
+{
 public:
-    ResultSet() : d(std::make_shared<Data>()) {}
-    explicit ResultSet(QStringList columns) : d(std::make_shared<Data>()) { d->columns = std::move(columns); }
+    ResultSet()
+        : d(std::make_shared<Data>())
+    {}
+    explicit ResultSet(QStringList columns)
+        : d(std::make_shared<Data>())
+    {
+        d->columns = std::move(columns);
+    }
 
     const QStringList &columns() const { return d->columns; }
     // Position of a column by name, ignoring case; -1 when absent.

@@ -24,25 +24,21 @@ const QStringList kPrinterFixGroup{
     QStringLiteral("1.0.2-24112006"),
 };
 
-const QStringList kIndexGroup = kPrinterFixGroup + QStringList{
-    QStringLiteral("1.0.3-25032008"),
-    QStringLiteral("1.0.4-31032008"),
-    QStringLiteral("1.0.5-31072008"),
-    QStringLiteral("1.0.6-26062009"),
-    QStringLiteral("1.0.7-30062009"),
-};
+const QStringList kIndexGroup =
+    kPrinterFixGroup + QStringList{
+                           QStringLiteral("1.0.3-25032008"), QStringLiteral("1.0.4-31032008"),
+                           QStringLiteral("1.0.5-31072008"), QStringLiteral("1.0.6-26062009"),
+                           QStringLiteral("1.0.7-30062009"),
+                       };
 
 const QStringList kCompanyKeyGroup = kIndexGroup + QStringList{
-    QStringLiteral("1.1.0-30062011"),
-    QStringLiteral("1.1.1-01072011"),
-    QStringLiteral("1.1.2-08072011"),
-};
+                                                       QStringLiteral("1.1.0-30062011"),
+                                                       QStringLiteral("1.1.1-01072011"),
+                                                       QStringLiteral("1.1.2-08072011"),
+                                                   };
 
 // Exact text: every character and its case count.
-bool inGroup(const QStringList &group, const QString &version)
-{
-    return group.contains(version, Qt::CaseSensitive);
-}
+bool inGroup(const QStringList &group, const QString &version) { return group.contains(version, Qt::CaseSensitive); }
 
 SchemaUpgrade::IndexStatement quotedIndex(const char *name, const char *table, const char *columns)
 {
@@ -54,9 +50,9 @@ SchemaUpgrade::IndexStatement quotedIndex(const char *name, const char *table, c
 } // namespace
 
 SchemaUpgrade::SchemaUpgrade(AppContext &ctx, QString workDir)
-    : m_ctx(ctx), m_workDir(workDir.isEmpty() ? QDir::currentPath() : std::move(workDir))
-{
-}
+    : m_ctx(ctx)
+    , m_workDir(workDir.isEmpty() ? QDir::currentPath() : std::move(workDir))
+{}
 
 bool SchemaUpgrade::needsPrinterFix(const QString &version) { return inGroup(kPrinterFixGroup, version); }
 bool SchemaUpgrade::needsIndexes(const QString &version) { return inGroup(kIndexGroup, version); }
@@ -135,7 +131,8 @@ void SchemaUpgrade::runIfNeeded(QString &versaoSistema)
         createMissing(indexStatements(), present);
     }
     if (needsCompanyKey(old))
-        m_ctx.db.execute(QStringLiteral("UPDATE empresa SET EMP_Codigo=:cCodigo"), {{"cCodigo", QStringLiteral("001")}});
+        m_ctx.db.execute(QStringLiteral("UPDATE empresa SET EMP_Codigo=:cCodigo"),
+                         {{"cCodigo", QStringLiteral("001")}});
 
     QString error;
     if (!writeVersion(error)) {
@@ -216,7 +213,8 @@ bool SchemaUpgrade::writeVersion(QString &error)
         // A database whose version row went missing would otherwise "succeed"
         // without recording anything and upgrade again at every start.
         if (changed == 0)
-            m_ctx.db.execute(tx, QStringLiteral("INSERT INTO Versao (Numero) VALUES (:NumeroC)"), {{"NumeroC", kBuild}});
+            m_ctx.db.execute(tx, QStringLiteral("INSERT INTO Versao (Numero) VALUES (:NumeroC)"),
+                             {{"NumeroC", kBuild}});
         tx.commit();
         return true;
     } catch (const DbError &e) {

@@ -10,7 +10,8 @@ struct AppContext;
 // build's version: the printer fix of the oldest installations, the indexes,
 // the company row's key, and finally the version row. Versions are compared
 // as exact texts; an unknown text gets only the version step.
-class SchemaUpgrade {
+class SchemaUpgrade
+{
 public:
     struct IndexStatement {
         QString name;

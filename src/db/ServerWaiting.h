@@ -7,7 +7,8 @@
 // A database call that has had no answer from the server for a while. The
 // waiting window watches it: finished() when the answer (or the failure) is
 // in, giveUp() when the operator does not want to wait any longer.
-class PendingCall final : public QObject {
+class PendingCall final : public QObject
+{
     Q_OBJECT
 public:
     // Asks the server to cancel the call (or, with abort, closes this side of
@@ -39,7 +40,8 @@ private:
 // What the program shows while it waits for the server and when the
 // connection is gone. The database layer calls it on the calling thread; the
 // window library supplies the dialogs, tests script the answers.
-class ServerWaiting {
+class ServerWaiting
+{
 public:
     virtual ~ServerWaiting() = default;
 

@@ -16,7 +16,10 @@ constexpr auto kQuietWait = std::chrono::milliseconds(100);
 
 } // namespace
 
-PendingCall::PendingCall(Cancel cancel, int abortAfterMs) : m_cancel(std::move(cancel)), m_abortAfterMs(abortAfterMs) {}
+PendingCall::PendingCall(Cancel cancel, int abortAfterMs)
+    : m_cancel(std::move(cancel))
+    , m_abortAfterMs(abortAfterMs)
+{}
 
 void PendingCall::giveUp()
 {
@@ -40,7 +43,9 @@ void PendingCall::markFinished()
     emit finished();
 }
 
-ServerWorker::ServerWorker() : m_thread([this] { loop(); }) {}
+ServerWorker::ServerWorker()
+    : m_thread([this] { loop(); })
+{}
 
 ServerWorker::~ServerWorker()
 {
@@ -73,7 +78,8 @@ void ServerWorker::loop()
         m_finished = true;
         m_done.notify_one();
         if (PendingCall *watcher = m_watcher)
-            QMetaObject::invokeMethod(watcher, [watcher] { watcher->markFinished(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                watcher, [watcher] { watcher->markFinished(); }, Qt::QueuedConnection);
     }
 }
 

@@ -13,7 +13,8 @@
 // call is back by then), then in a local event loop that takes no user input,
 // so windows still paint; after the notice time the waiting hook shows that
 // the program waits for the server. Still one call on the connection at a time.
-class ServerWorker {
+class ServerWorker
+{
 public:
     ServerWorker();
     ~ServerWorker();

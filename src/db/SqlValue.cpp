@@ -1,7 +1,9 @@
 #include "db/SqlValue.h"
 
 namespace {
-template <class... Ts> struct overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> struct overloaded : Ts... {
+    using Ts::operator()...;
+};
 template <class... Ts> overloaded(Ts...) -> overloaded<Ts...>;
 } // namespace
 

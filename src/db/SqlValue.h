@@ -10,22 +10,49 @@
 
 // One parameter or column value. Null is its own state, so a null date or
 // time is never confused with an empty text.
-class SqlValue {
+class SqlValue
+{
 public:
     using Storage = std::variant<std::monostate, QString, Decimal, std::int64_t, double, QDate, QTime, QDateTime>;
 
     SqlValue() = default;
-    SqlValue(const QString &v) : m_v(v) {}
-    SqlValue(const char16_t *v) : m_v(QString::fromUtf16(v)) {}
-    SqlValue(const char *v) : m_v(QString::fromUtf8(v)) {}
-    SqlValue(const Decimal &v) : m_v(v) {}
-    SqlValue(int v) : m_v(std::int64_t(v)) {}
-    SqlValue(std::int64_t v) : m_v(v) {}
-    SqlValue(double v) : m_v(v) {}
+    SqlValue(const QString &v)
+        : m_v(v)
+    {}
+    SqlValue(const char16_t *v)
+        : m_v(QString::fromUtf16(v))
+    {}
+    SqlValue(const char *v)
+        : m_v(QString::fromUtf8(v))
+    {}
+    SqlValue(const Decimal &v)
+        : m_v(v)
+    {}
+    SqlValue(int v)
+        : m_v(std::int64_t(v))
+    {}
+    SqlValue(std::int64_t v)
+        : m_v(v)
+    {}
+    SqlValue(double v)
+        : m_v(v)
+    {}
     // A null QDate/QTime binds as SQL NULL.
-    SqlValue(const QDate &v) { if (v.isValid()) m_v = v; }
-    SqlValue(const QTime &v) { if (v.isValid()) m_v = v; }
-    SqlValue(const QDateTime &v) { if (v.isValid()) m_v = v; }
+    SqlValue(const QDate &v)
+    {
+        if (v.isValid())
+            m_v = v;
+    }
+    SqlValue(const QTime &v)
+    {
+        if (v.isValid())
+            m_v = v;
+    }
+    SqlValue(const QDateTime &v)
+    {
+        if (v.isValid())
+            m_v = v;
+    }
     static SqlValue null() { return {}; }
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_v); }

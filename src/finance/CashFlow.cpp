@@ -17,9 +17,10 @@ const QString kBalance = QStringLiteral(
 
 } // namespace
 
-CashFlow::CashFlow(AppContext &ctx) : m_ctx(ctx), m_rows(ctx.db)
-{
-}
+CashFlow::CashFlow(AppContext &ctx)
+    : m_ctx(ctx)
+    , m_rows(ctx.db)
+{}
 
 void CashFlow::show()
 {
@@ -83,10 +84,7 @@ void CashFlow::computeBalance()
     }
 }
 
-QString CashFlow::saldoText() const
-{
-    return BrFormat::money(m_saldo);
-}
+QString CashFlow::saldoText() const { return BrFormat::money(m_saldo); }
 
 std::optional<std::int64_t> CashFlow::codeAt(int row) const
 {

@@ -13,7 +13,8 @@ struct AppContext;
 // The cash-flow list's logic ("Manutenção de Fluxo de Caixa"): the entries of
 // a period (read as the grid scrolls) and the balance of the period, or of
 // everything up to its final date.
-class CashFlow {
+class CashFlow
+{
 public:
     explicit CashFlow(AppContext &ctx);
     CashFlow(const CashFlow &) = delete;

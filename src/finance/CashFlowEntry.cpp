@@ -16,7 +16,8 @@ const QString kNaoConseguiExcluir = QStringLiteral("Não Consegui Excluir, Tente
 
 } // namespace
 
-CashFlowEntry::CashFlowEntry(AppContext &ctx) : m_ctx(ctx)
+CashFlowEntry::CashFlowEntry(AppContext &ctx)
+    : m_ctx(ctx)
 {
     clear();
 }

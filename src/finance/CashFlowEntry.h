@@ -9,7 +9,8 @@ struct AppContext;
 // The cash entry window's logic ("Inclusão de Caixa" / "Exclusão de Caixa"):
 // an entry typed by hand, booked through the cash ledger, or the selected
 // entry shown and deleted.
-class CashFlowEntry {
+class CashFlowEntry
+{
 public:
     explicit CashFlowEntry(AppContext &ctx);
     CashFlowEntry(const CashFlowEntry &) = delete;

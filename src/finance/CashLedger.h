@@ -11,7 +11,8 @@ class Transaction;
 // The cash-flow ledger `Caixa`: every writer books its entry through here,
 // inside its own transaction, so the entry is committed or rolled back with
 // the change that caused it.
-class CashLedger {
+class CashLedger
+{
 public:
     static inline const QString kCredito = QStringLiteral("C");
     static inline const QString kDebito = QStringLiteral("D");

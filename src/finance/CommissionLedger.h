@@ -10,7 +10,8 @@ class Transaction;
 
 // The delivery-person commission ledger `CCE`. Closing an order books its
 // commission here, inside the closing transaction.
-class CommissionLedger {
+class CommissionLedger
+{
 public:
     static inline const QString kOperacaoPedido = QStringLiteral("P");
     static inline const QString kAPagar = QStringLiteral("A");

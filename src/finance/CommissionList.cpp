@@ -15,20 +15,17 @@ const QString kFrom = QStringLiteral(
     "From CCE c join Entregadores e on (c.CCE_CodEnt=e.ENT_Codigo) Where c.CCE_DATA Between :dDataInicial and "
     ":dDataFinal");
 const QString kByPerson = QStringLiteral(" and c.CCE_CodEnt=:cCodEnt");
-const QString kTotals = QStringLiteral(
-    "Select Sum(Case When c.CCE_Situ='A' Then c.CCE_Valor Else 0 End) as TotalAPagar,\n"
-    "Sum(Case When c.CCE_Situ='P' Then c.CCE_Valor Else 0 End) as TotalPago,\n"
-    "Sum(Case When c.CCE_Situ='C' Then c.CCE_Valor Else 0 End) as TotalCancelado\n");
+const QString kTotals =
+    QStringLiteral("Select Sum(Case When c.CCE_Situ='A' Then c.CCE_Valor Else 0 End) as TotalAPagar,\n"
+                   "Sum(Case When c.CCE_Situ='P' Then c.CCE_Valor Else 0 End) as TotalPago,\n"
+                   "Sum(Case When c.CCE_Situ='C' Then c.CCE_Valor Else 0 End) as TotalCancelado\n");
 
 const QString kAPagar = QStringLiteral("A");
 const QString kPaga = QStringLiteral("P");
 const QString kCancelada = QStringLiteral("C");
 const QString kNaoEncontrada = QStringLiteral("Comissão não Encontrada");
 
-Decimal money(const SqlValue &v)
-{
-    return v.isNull() ? Decimal(0, 2) : v.toDecimal().withScale(2);
-}
+Decimal money(const SqlValue &v) { return v.isNull() ? Decimal(0, 2) : v.toDecimal().withScale(2); }
 
 } // namespace
 
@@ -42,9 +39,10 @@ struct CommissionList::Change {
     QString audit;
 };
 
-CommissionList::CommissionList(AppContext &ctx) : m_ctx(ctx), m_rows(ctx.db)
-{
-}
+CommissionList::CommissionList(AppContext &ctx)
+    : m_ctx(ctx)
+    , m_rows(ctx.db)
+{}
 
 QString CommissionList::totalAPagarText() const { return BrFormat::money(m_totals[0]); }
 QString CommissionList::totalPagoText() const { return BrFormat::money(m_totals[1]); }
@@ -66,10 +64,7 @@ void CommissionList::filtrar()
     query();
 }
 
-void CommissionList::statusChanged()
-{
-    query();
-}
+void CommissionList::statusChanged() { query(); }
 
 void CommissionList::query()
 {
@@ -87,8 +82,8 @@ void CommissionList::query()
         shown << QStringLiteral("'P'");
     if (canceladas)
         shown << QStringLiteral("'C'");
-    where += shown.isEmpty() ? QStringLiteral(" and 1=0")
-                             : QStringLiteral(" and c.CCE_Situ In (%1)").arg(shown.join(u','));
+    where +=
+        shown.isEmpty() ? QStringLiteral(" and 1=0") : QStringLiteral(" and c.CCE_Situ In (%1)").arg(shown.join(u','));
     for (Decimal &t : m_totals)
         t = Decimal(0, 2);
     try {
@@ -117,8 +112,9 @@ bool CommissionList::leaveCode()
     codEnt = Funcoes::completaZeros(codEnt, 6);
     ResultSet rows;
     try {
-        rows = m_ctx.db.select(QStringLiteral("Select ENT_Codigo, ENT_Nome From Entregadores Where ENT_Codigo=:cCodEnt"),
-                               {{QStringLiteral("cCodEnt"), codEnt}});
+        rows =
+            m_ctx.db.select(QStringLiteral("Select ENT_Codigo, ENT_Nome From Entregadores Where ENT_Codigo=:cCodEnt"),
+                            {{QStringLiteral("cCodEnt"), codEnt}});
     } catch (const DbError &e) {
         m_ctx.messages.error(e.message());
         return false;

@@ -11,7 +11,8 @@ struct AppContext;
 // The commission window's logic ("Manutenção de Comissão de Entregadores"):
 // the period and delivery-person filter, the status boxes, the rows (read as
 // the grid scrolls), the three totals and "Pagar" / "Cancelar".
-class CommissionList {
+class CommissionList
+{
 public:
     enum class Outcome { Done, Refused, Failed };
 

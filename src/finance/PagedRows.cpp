@@ -24,8 +24,7 @@ int PagedRows::fetchMore()
     Params params = m_params;
     params.set(QStringLiteral("nPrimeiraLinha"), m_rows.size() + 1);
     params.set(QStringLiteral("nUltimaLinha"), m_rows.size() + m_pageSize);
-    const ResultSet page =
-        m_db.select(m_statement + QStringLiteral("\nRows :nPrimeiraLinha To :nUltimaLinha"), params);
+    const ResultSet page = m_db.select(m_statement + QStringLiteral("\nRows :nPrimeiraLinha To :nUltimaLinha"), params);
     if (m_rows.isEmpty() && m_rows.columns().isEmpty())
         m_rows = ResultSet(page.columns());
     const int columns = int(page.columns().size());

@@ -11,11 +11,15 @@
 // The rows of a list read a page at a time, as the grid scrolls, so a period
 // of a ledger with years of rows opens at once. The statement must give a
 // complete ordering (ending in the key) for the pages to follow each other.
-class PagedRows : public RowSource {
+class PagedRows : public RowSource
+{
 public:
     static constexpr int kDefaultPageSize = 200;
 
-    explicit PagedRows(Database &db, int pageSize = kDefaultPageSize) : m_db(db), m_pageSize(pageSize) {}
+    explicit PagedRows(Database &db, int pageSize = kDefaultPageSize)
+        : m_db(db)
+        , m_pageSize(pageSize)
+    {}
 
     // Forgets the rows and reads the first page of the statement.
     void reset(const QString &statement, const Params &params);

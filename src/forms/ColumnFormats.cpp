@@ -4,10 +4,7 @@
 
 namespace ColumnFormats {
 
-GridColumn text(const QString &column, const QString &title)
-{
-    return {column, title, {}, false};
-}
+GridColumn text(const QString &column, const QString &title) { return {column, title, {}, false}; }
 
 GridColumn date(const QString &column, const QString &title)
 {
@@ -21,8 +18,7 @@ GridColumn money(const QString &column, const QString &title)
 
 GridColumn number(const QString &column, const QString &title, int decimals)
 {
-    return {column, title, [decimals](const SqlValue &v) { return BrFormat::number(v.toDecimal(), decimals); },
-            true};
+    return {column, title, [decimals](const SqlValue &v) { return BrFormat::number(v.toDecimal(), decimals); }, true};
 }
 
 } // namespace ColumnFormats

@@ -34,7 +34,8 @@ std::optional<QString> unencodable(const QString &text)
 } // namespace
 
 RecordDataLogic::RecordDataLogic(AppContext &ctx, const RecordDescription &description)
-    : m_ctx(ctx), m_desc(description)
+    : m_ctx(ctx)
+    , m_desc(description)
 {
     m_values.clear(m_desc);
 }
@@ -216,9 +217,9 @@ void RecordDataLogic::bind(Params &params, RecordSave::Write write) const
 
 RecordSaveResult RecordDataLogic::write(RecordSave::Write write)
 {
-    const RecordSave::Outcome outcome =
-        RecordSave::run(m_ctx, m_desc, write, code(), [this, write](Params &p) { bind(p, write); },
-                        [this, write](Transaction &tx, const QString &code) { alongside(tx, write, code); });
+    const RecordSave::Outcome outcome = RecordSave::run(
+        m_ctx, m_desc, write, code(), [this, write](Params &p) { bind(p, write); },
+        [this, write](Transaction &tx, const QString &code) { alongside(tx, write, code); });
     if (!outcome.ok)
         return {};
     return saved(write, outcome);

@@ -22,7 +22,8 @@ struct RecordSaveResult {
 // defaults, loading the record, proposing and checking codes, the required
 // field and the one save path. A register adds only its own rules through
 // the hooks.
-class RecordDataLogic {
+class RecordDataLogic
+{
 public:
     RecordDataLogic(AppContext &ctx, const RecordDescription &description);
     virtual ~RecordDataLogic() = default;

@@ -9,10 +9,7 @@ bool written(const FieldDescription &f, const RecordDescription &d)
     return !f.parameter.isEmpty() && f.column.compare(d.codeColumn, Qt::CaseInsensitive) != 0;
 }
 
-QString byCode(const RecordDescription &d)
-{
-    return QStringLiteral("Where %1=:%2").arg(d.codeColumn, d.codeParameter);
-}
+QString byCode(const RecordDescription &d) { return QStringLiteral("Where %1=:%2").arg(d.codeColumn, d.codeParameter); }
 
 } // namespace
 
@@ -72,14 +69,28 @@ std::array<ModeSetup, 4> RecordDescription::standardModes(const ModeCaptions &c)
         return QString::fromUtf8(what) + QStringLiteral(" de ") + noun;
     };
     return {{
-        {.title = title("Inclusão", c.addNoun.isEmpty() ? c.noun : c.addNoun), .saveVisible = true,
-         .saveCaption = c.addCaption, .clearVisible = true, .codeReadOnly = c.codeProposed, .focus = focus(F::Code)},
-        {.title = title("Alteração", c.noun), .saveVisible = true, .saveCaption = c.changeCaption,
-         .codeReadOnly = true, .focus = focus(F::Name)},
-        {.title = title("Exclusão", c.noun), .saveVisible = bySave, .saveCaption = bySave ? c.deleteBySave : c.idleCaption,
-         .deleteVisible = !bySave, .codeReadOnly = true, .fieldsReadOnly = true,
+        {.title = title("Inclusão", c.addNoun.isEmpty() ? c.noun : c.addNoun),
+         .saveVisible = true,
+         .saveCaption = c.addCaption,
+         .clearVisible = true,
+         .codeReadOnly = c.codeProposed,
+         .focus = focus(F::Code)},
+        {.title = title("Alteração", c.noun),
+         .saveVisible = true,
+         .saveCaption = c.changeCaption,
+         .codeReadOnly = true,
+         .focus = focus(F::Name)},
+        {.title = title("Exclusão", c.noun),
+         .saveVisible = bySave,
+         .saveCaption = bySave ? c.deleteBySave : c.idleCaption,
+         .deleteVisible = !bySave,
+         .codeReadOnly = true,
+         .fieldsReadOnly = true,
          .focus = focus(bySave ? F::SaveButton : F::DeleteButton)},
-        {.title = title("Consulta", c.noun), .saveCaption = c.idleCaption, .codeReadOnly = true,
-         .fieldsReadOnly = true, .focus = focus(F::CloseButton)},
+        {.title = title("Consulta", c.noun),
+         .saveCaption = c.idleCaption,
+         .codeReadOnly = true,
+         .fieldsReadOnly = true,
+         .focus = focus(F::CloseButton)},
     }};
 }

@@ -25,19 +25,21 @@ struct FieldDescription {
     QString column{}; // as the table names it, upper case
     QString label{};
     Kind kind = Kind::Text;
-    int width = 0;      // text kinds: the column's width in characters
-    int scale = 2;      // number kinds: decimals kept and shown
-    QString parameter{};  // its name in the insert and update statements; empty: never written
-    QString mask{};       // Masked only
-    bool shownOnly = false; // shown, never typed (kept out of the tab order)
-    bool insertOnly = false; // written when adding, left alone when changing
+    int width = 0;             // text kinds: the column's width in characters
+    int scale = 2;             // number kinds: decimals kept and shown
+    QString parameter{};       // its name in the insert and update statements; empty: never written
+    QString mask{};            // Masked only
+    bool shownOnly = false;    // shown, never typed (kept out of the tab order)
+    bool insertOnly = false;   // written when adding, left alone when changing
     bool boundByLogic = false; // written through `parameter`, its value bound by the logic's own rule
     QString emptyText{};       // shown for a null value (an empty date by default)
 
     // A free-text field written through `parameter` (none: never written).
     static FieldDescription text(const char *column, const char *label, int width, const char *parameter = "")
     {
-        return {.column = QString::fromLatin1(column), .label = QString::fromUtf8(label), .width = width,
+        return {.column = QString::fromLatin1(column),
+                .label = QString::fromUtf8(label),
+                .width = width,
                 .parameter = QString::fromLatin1(parameter)};
     }
 
@@ -56,7 +58,7 @@ struct CodePolicy {
     };
     Form form = Form::Digits;
     int width = 10;
-    QString takenMessage{};    // leaving the code field on a code in use
+    QString takenMessage{}; // leaving the code field on a code in use
     // Refuses a typed code that is not made of digits (a letter would sort
     // above every number and break every later "next code").
     bool digitsOnly = false;
@@ -66,7 +68,7 @@ struct CodePolicy {
 // titles ("Inclusão de " + noun...) and the save button's captions.
 struct ModeCaptions {
     QString noun;
-    QString addNoun{};                      // where adding names it otherwise; empty: `noun`
+    QString addNoun{}; // where adding names it otherwise; empty: `noun`
     QString addCaption = QStringLiteral("Grava");
     QString changeCaption = QStringLiteral("Grava");
     QString idleCaption = QStringLiteral("Grava"); // the hidden save button of delete and view
@@ -118,7 +120,7 @@ struct RecordDescription {
 
     QString clearCaption = QStringLiteral("Limpar");
     QString deleteCaption = QStringLiteral("Excluir"); // the separate delete button, where there is one
-    std::array<ModeSetup, 4> modes; // indexed by Modo
+    std::array<ModeSetup, 4> modes;                    // indexed by Modo
     const ModeSetup &mode(Modo m) const { return modes[size_t(m)]; }
     // The four modes every register list opens its data window in.
     static std::array<ModeSetup, 4> standardModes(const ModeCaptions &captions);

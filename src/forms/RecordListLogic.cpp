@@ -47,7 +47,9 @@ QString paged(const QString &sql)
 } // namespace
 
 RecordListLogic::RecordListLogic(AppContext &ctx, ListDescription description)
-    : m_ctx(ctx), m_desc(std::move(description)), m_orders(m_desc.orders)
+    : m_ctx(ctx)
+    , m_desc(std::move(description))
+    , m_orders(m_desc.orders)
 {
     if (m_orders.empty())
         m_orders = {{m_desc.codeOrderLabel, m_desc.codeColumn, m_desc.searchLabelCode},
@@ -137,7 +139,9 @@ Params RecordListLogic::withOnly(Params params) const
 
 int RecordListLogic::count(const QString &sql, const Params &params)
 {
-    return int(m_ctx.db.select(selecting(withoutOrder(sql), QStringLiteral("Count(*)")), withOnly(params)).value(0, 0).toInt());
+    return int(m_ctx.db.select(selecting(withoutOrder(sql), QStringLiteral("Count(*)")), withOnly(params))
+                   .value(0, 0)
+                   .toInt());
 }
 
 void RecordListLogic::keep(const ResultSet &rows, int firstPosition)
@@ -235,9 +239,9 @@ bool RecordListLogic::locate(const QString &code)
     // among those with the same value.
     const QString sql = baseStatement();
     const QString column = orderColumn();
-    const ResultSet row = m_ctx.db.select(
-        selecting(restricted(sql, m_desc.codeColumn + QStringLiteral(" = :cCodigo")), column),
-        withOnly({{QStringLiteral("cCodigo"), code}}));
+    const ResultSet row =
+        m_ctx.db.select(selecting(restricted(sql, m_desc.codeColumn + QStringLiteral(" = :cCodigo")), column),
+                        withOnly({{QStringLiteral("cCodigo"), code}}));
     if (row.isEmpty())
         return false;
     const SqlValue ordered = row.value(0, 0);
@@ -309,12 +313,13 @@ bool RecordListLogic::searchDatabase(const QString &column, const QString &prefi
     const qsizetype order = orderByAt(sql);
     try {
         const QString match = restricted(sql, column + QStringLiteral(" Starting With :cPrefixo"));
-        if (m_ctx.db.select(selecting(match, QStringLiteral("First 1 ") + column),
-                            withOnly({{QStringLiteral("cPrefixo"), prefix}}))
+        if (m_ctx.db
+                .select(selecting(match, QStringLiteral("First 1 ") + column),
+                        withOnly({{QStringLiteral("cPrefixo"), prefix}}))
                 .isEmpty())
             return false;
-        const QString fromMatch = restricted(sql, column + QStringLiteral(" >= :cPrefixo")) +
-                                  (order < 0 ? QString() : sql.mid(order));
+        const QString fromMatch =
+            restricted(sql, column + QStringLiteral(" >= :cPrefixo")) + (order < 0 ? QString() : sql.mid(order));
         const ResultSet rows = m_ctx.db.select(paged(fromMatch), withOnly({{QStringLiteral("nFirst"), kPageRows},
                                                                            {QStringLiteral("nSkip"), 0},
                                                                            {QStringLiteral("cPrefixo"), prefix}}));
@@ -368,7 +373,4 @@ bool RecordListLogic::mayOpen(Button button)
     return false;
 }
 
-void RecordListLogic::reportFailure(const QString &text)
-{
-    m_ctx.messages.error(text);
-}
+void RecordListLogic::reportFailure(const QString &text) { m_ctx.messages.error(text); }

@@ -28,11 +28,11 @@ struct ListDescription {
     enum class NormaliseAt { Search, LeavingField };
 
     QString caption;
-    QString heading;                 // lookups only
+    QString heading; // lookups only
     QString codeOrderLabel = QStringLiteral("Código");
-    QString nameOrderLabel;          // "Nome" or "Descrição"
-    QStringList filterLabels;        // empty: no filter group
-    QString searchGroupTitle;        // empty: "Busca" without a filter group, "Busca:" with one
+    QString nameOrderLabel;   // "Nome" or "Descrição"
+    QStringList filterLabels; // empty: no filter group
+    QString searchGroupTitle; // empty: "Busca" without a filter group, "Busca:" with one
     QString searchLabelOnShow;
     QString searchLabelCode;
     QString searchLabelName;
@@ -73,7 +73,8 @@ struct ListDescription {
 // the first screen or a search (counting the whole list, and the rows before
 // the row a search landed on) waits for settle(), which the window runs as
 // soon as those rows are shown; until then the size is the rows read.
-class RecordListLogic : public RowSource {
+class RecordListLogic : public RowSource
+{
 public:
     enum class Button { Novo, Altera, Exclui, Consulta };
     static constexpr int kPageRows = 100;

@@ -16,10 +16,14 @@ Modo fromText(const QString &text)
 QString toText(Modo mode)
 {
     switch (mode) {
-    case Modo::Inclui: return QStringLiteral("Inclui");
-    case Modo::Altera: return QStringLiteral("Altera");
-    case Modo::Exclui: return QStringLiteral("Exclui");
-    case Modo::Consulta: break;
+    case Modo::Inclui:
+        return QStringLiteral("Inclui");
+    case Modo::Altera:
+        return QStringLiteral("Altera");
+    case Modo::Exclui:
+        return QStringLiteral("Exclui");
+    case Modo::Consulta:
+        break;
     }
     return QStringLiteral("Consulta");
 }

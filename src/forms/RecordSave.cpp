@@ -18,9 +18,12 @@ constexpr int kInsertTries = 3;
 QString statementOf(const RecordDescription &d, Write write)
 {
     switch (write) {
-    case Write::Insert: return d.insertStatement();
-    case Write::Update: return d.updateStatement();
-    case Write::Delete: break;
+    case Write::Insert:
+        return d.insertStatement();
+    case Write::Update:
+        return d.updateStatement();
+    case Write::Delete:
+        break;
     }
     return d.deleteStatement();
 }
@@ -28,9 +31,12 @@ QString statementOf(const RecordDescription &d, Write write)
 const QString &auditOf(const RecordDescription &d, Write write)
 {
     switch (write) {
-    case Write::Insert: return d.audit.insert;
-    case Write::Update: return d.audit.update;
-    case Write::Delete: break;
+    case Write::Insert:
+        return d.audit.insert;
+    case Write::Update:
+        return d.audit.update;
+    case Write::Delete:
+        break;
     }
     return d.audit.remove;
 }
@@ -38,9 +44,12 @@ const QString &auditOf(const RecordDescription &d, Write write)
 const QString &failureOf(const RecordDescription &d, Write write)
 {
     switch (write) {
-    case Write::Insert: return d.failure.insert;
-    case Write::Update: return d.failure.update;
-    case Write::Delete: break;
+    case Write::Insert:
+        return d.failure.insert;
+    case Write::Update:
+        return d.failure.update;
+    case Write::Delete:
+        break;
     }
     return d.failure.remove;
 }
@@ -56,9 +65,8 @@ void attempt(AppContext &ctx, const RecordDescription &d, Write write, Outcome &
              const std::function<void(Transaction &, const QString &)> &alongside)
 {
     Transaction tx(ctx.db);
-    if (write == Write::Insert && allocates(d)
-        && (forceNewCode || out.code.trimmed().isEmpty()
-            || KeyAllocator::isTaken(tx, d.existsStatement(), out.code))) {
+    if (write == Write::Insert && allocates(d) &&
+        (forceNewCode || out.code.trimmed().isEmpty() || KeyAllocator::isTaken(tx, d.existsStatement(), out.code))) {
         out.code = KeyAllocator::nextCode(tx, d.maxStatement(), d.code.width);
         out.codeChanged = true;
     }
@@ -87,10 +95,7 @@ void report(AppContext &ctx, const RecordDescription &d, Write write, const QStr
 
 } // namespace
 
-QString vanishedText()
-{
-    return QStringLiteral("O registro não existe mais (outra estação o excluiu).");
-}
+QString vanishedText() { return QStringLiteral("O registro não existe mais (outra estação o excluiu)."); }
 
 Outcome run(AppContext &ctx, const RecordDescription &description, Write write, const QString &code,
             const std::function<void(Params &)> &bind,
@@ -104,8 +109,8 @@ Outcome run(AppContext &ctx, const RecordDescription &description, Write write, 
             break;
         } catch (const DbError &e) {
             // Another workstation inserted the same code between the test and the insert.
-            if (write == Write::Insert && allocates(description) && tryNo < kInsertTries
-                && e.category() == DbError::Category::ConstraintViolation)
+            if (write == Write::Insert && allocates(description) && tryNo < kInsertTries &&
+                e.category() == DbError::Category::ConstraintViolation)
                 continue;
             report(ctx, description, write, e.message());
             return out;

@@ -16,7 +16,7 @@ enum class Write { Insert, Update, Delete };
 
 struct Outcome {
     bool ok = false;
-    QString code;          // the code written (an insert may have been given another)
+    QString code; // the code written (an insert may have been given another)
     bool codeChanged = false;
 };
 

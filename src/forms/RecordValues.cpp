@@ -53,12 +53,17 @@ QString RecordValues::shown(const FieldDescription &field) const
     if (field.isNumber() && std::holds_alternative<QString>(v.storage()))
         return v.toString();
     switch (field.kind) {
-    case Kind::Money: return BrFormat::money(v.toDecimal(), field.scale);
-    case Kind::Percentage: return BrFormat::percent(v.toDecimal(), field.scale);
+    case Kind::Money:
+        return BrFormat::money(v.toDecimal(), field.scale);
+    case Kind::Percentage:
+        return BrFormat::percent(v.toDecimal(), field.scale);
     case Kind::Quantity:
-    case Kind::Whole: return BrFormat::number(v.toDecimal(), field.scale);
-    case Kind::Date: return BrFormat::date(v.toDate());
-    default: break;
+    case Kind::Whole:
+        return BrFormat::number(v.toDecimal(), field.scale);
+    case Kind::Date:
+        return BrFormat::date(v.toDate());
+    default:
+        break;
     }
     return v.toString();
 }

@@ -12,7 +12,8 @@ class Row;
 // The values of one record as a data window holds them, by column: text as
 // typed, exact Decimal for numbers, QDate for dates (null when empty), "S" /
 // "N" for yes/no choices.
-class RecordValues {
+class RecordValues
+{
 public:
     const SqlValue &value(const QString &column) const;
     void set(const QString &column, const SqlValue &value) { m_values.insert(column.toUpper(), value); }

@@ -4,7 +4,8 @@
 #include "forms/RowSource.h"
 
 // Rows read at once (a window's whole list), shown through the grid model.
-class ResultSetRows final : public RowSource {
+class ResultSetRows final : public RowSource
+{
 public:
     void setRows(const ResultSet &rows) { m_rows = rows; }
     const ResultSet &rows() const { return m_rows; }

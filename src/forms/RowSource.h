@@ -17,7 +17,8 @@ struct GridColumn {
 // The rows a grid shows, whatever reads them: a list that stands for all its
 // rows and reads each page when first shown, rows read a page at a time as
 // the grid scrolls, or rows read at once.
-class RowSource {
+class RowSource
+{
 public:
     virtual ~RowSource() = default;
 

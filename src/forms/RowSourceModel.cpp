@@ -6,9 +6,11 @@
 #include <exception>
 
 RowSourceModel::RowSourceModel(RowSource &source, std::vector<GridColumn> columns, QObject *parent)
-    : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns)), m_shown(source.rowCount())
-{
-}
+    : QAbstractTableModel(parent)
+    , m_source(source)
+    , m_columns(std::move(columns))
+    , m_shown(source.rowCount())
+{}
 
 void RowSourceModel::reset()
 {
@@ -36,10 +38,7 @@ void RowSourceModel::syncRows()
     m_changing = false;
 }
 
-int RowSourceModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_shown;
-}
+int RowSourceModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_shown; }
 
 int RowSourceModel::columnCount(const QModelIndex &parent) const
 {
@@ -52,8 +51,8 @@ QVariant RowSourceModel::data(const QModelIndex &index, int role) const
         return {};
     const GridColumn &col = m_columns[size_t(index.column())];
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(col.alignRight ? Qt::AlignRight | Qt::AlignVCenter
-                                                                : Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment(col.alignRight ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     if (role != Qt::DisplayRole || m_failed)
         return {};
     try {
@@ -101,8 +100,7 @@ QVariant RowSourceModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags RowSourceModel::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
-                           : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
 }
 
 bool RowSourceModel::canFetchMore(const QModelIndex &parent) const

@@ -11,7 +11,8 @@
 // to the end it asks the source for more rows. When a page cannot be read the
 // failure is reported once (after the painting that met it, never from inside
 // it) and the rows show empty until the source reads its rows again.
-class RowSourceModel final : public QAbstractTableModel {
+class RowSourceModel final : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     RowSourceModel(RowSource &source, std::vector<GridColumn> columns, QObject *parent = nullptr);
@@ -36,8 +37,8 @@ public:
 private:
     RowSource &m_source;
     std::vector<GridColumn> m_columns;
-    int m_shown = 0;          // rows the views know of
-    bool m_changing = false;  // during a reset or an insertion
+    int m_shown = 0;         // rows the views know of
+    bool m_changing = false; // during a reset or an insertion
     void fail(const std::exception &error) const;
     std::function<void(const QString &)> m_report;
     mutable bool m_failed = false; // a read failed since the last reset: rows show empty

@@ -36,7 +36,9 @@ QString codeOf(const QString &typed)
 
 } // namespace
 
-DeliveryLogic::DeliveryLogic(AppContext &ctx) : m_ctx(ctx) {}
+DeliveryLogic::DeliveryLogic(AppContext &ctx)
+    : m_ctx(ctx)
+{}
 
 bool DeliveryLogic::openFromOrderEntry(OrderEntryLogic &order)
 {
@@ -104,7 +106,9 @@ bool DeliveryLogic::load()
             m_closing = stamp(order["PED_DATAT"], order["PED_HORAT"]);
             break;
         case OrderMode::Fechado:
-            m_departure = OrderStatus::fromLetter(order.text("PED_SITU")) == OrderStatus::Status::SaiuEntrega ? stamp(order["PED_DATAS"], order["PED_HORAS"]) : now;
+            m_departure = OrderStatus::fromLetter(order.text("PED_SITU")) == OrderStatus::Status::SaiuEntrega
+                              ? stamp(order["PED_DATAS"], order["PED_HORAS"])
+                              : now;
             if (!m_departure.isValid())
                 m_departure = now;
             m_closing = now;
@@ -139,8 +143,9 @@ void DeliveryLogic::proposeRegion(const QString &customerCode)
     if (customerCode.trimmed().isEmpty())
         return;
     const ResultSet last = m_ctx.db.select(
-        QStringLiteral("Select First 1 PED_CodCli, PED_CodReg From Pedidos Where PED_CodCli=:cCodCli AND PED_Situ=:cSitu "
-                       "ORDER BY PED_Data DESC,PED_Codigo DESC"),
+        QStringLiteral(
+            "Select First 1 PED_CodCli, PED_CodReg From Pedidos Where PED_CodCli=:cCodCli AND PED_Situ=:cSitu "
+            "ORDER BY PED_Data DESC,PED_Codigo DESC"),
         {{"cCodCli", customerCode}, {"cSitu", OrderStatus::letter(OrderStatus::Status::Fechado)}});
     if (!last.isEmpty())
         m_regionCode = last.value(0, 1).toString();
@@ -276,8 +281,9 @@ bool DeliveryLogic::save()
         if (fromOrderEntry && m_order) {
             discount = m_order->discount();
         } else {
-            const ResultSet row = m_ctx.db.select(tx, QStringLiteral("Select PED_Desconto From Pedidos Where PED_Codigo=:cCodPed"),
-                                                  {{"cCodPed", m_orderCode}});
+            const ResultSet row =
+                m_ctx.db.select(tx, QStringLiteral("Select PED_Desconto From Pedidos Where PED_Codigo=:cCodPed"),
+                                {{"cCodPed", m_orderCode}});
             discount = row.isEmpty() ? kZero : OrderFigures::money(row.value(0, 0).toDecimal());
         }
         m_itemsNet = itemsTotal - discount;
@@ -287,9 +293,10 @@ bool DeliveryLogic::save()
 
         QString sql = QStringLiteral("Update PEDIDOS SET PED_CodEnt=:cCodEnt, PED_CodReg=:cCodReg, PED_VEnt=:nVent,\n"
                                      "PED_QEnt=:nQEnt, PED_VPAGO=:nVPago, PED_TROCO=:nTroco, ");
-        Params params{{"cCodEnt", m_entCode}, {"cCodReg", m_regionCode}, {"nVent", m_unitValue},
-                      {"nQEnt", m_quantity.withScale(OrderFigures::kDeliveryQuantityScale)}, {"nVPago", m_paid},
-                      {"nTroco", m_change}, {"nTotal", m_orderTotal}, {"cCodigo", m_orderCode}};
+        Params params{{"cCodEnt", m_entCode},   {"cCodReg", m_regionCode},
+                      {"nVent", m_unitValue},   {"nQEnt", m_quantity.withScale(OrderFigures::kDeliveryQuantityScale)},
+                      {"nVPago", m_paid},       {"nTroco", m_change},
+                      {"nTotal", m_orderTotal}, {"cCodigo", m_orderCode}};
         switch (m_mode) {
         case OrderMode::Saiu:
             sql += QStringLiteral("PED_HORAS=:tHoraS, PED_DataS=:dDataS, PED_Total=:nTotal Where PED_Codigo=:cCodigo "

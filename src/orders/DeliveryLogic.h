@@ -14,7 +14,8 @@ class OrderEntryLogic;
 // stamps. Opened from order entry ("Inclui", "Altera", "Consulta") or by order
 // management for a status move ("Saiu", "Fechado"). After the window closes
 // the status moves read what it holds, whether or not "Gravar" was pressed.
-class DeliveryLogic {
+class DeliveryLogic
+{
 public:
     static constexpr int kCodeWidth = 6;
 

@@ -17,10 +17,7 @@ std::function<QString(bool, int)> statements(const QString &byName, const QStrin
     return [byName, byCode](bool byCodeOrder, int) { return byCodeOrder ? byCode : byName; };
 }
 
-QString trimmedZeros6(const QString &text)
-{
-    return Funcoes::completaZeros(text.trimmed(), 6);
-}
+QString trimmedZeros6(const QString &text) { return Funcoes::completaZeros(text.trimmed(), 6); }
 
 } // namespace
 

@@ -5,10 +5,12 @@
 
 // A lookup dialog's logic: the list with its order and search, and
 // "Seleciona", which hands the selected code to the opener named by Origem.
-class LookupLogic final : public RecordListLogic {
+class LookupLogic final : public RecordListLogic
+{
 public:
     LookupLogic(AppContext &ctx, ListDescription description)
-        : RecordListLogic(ctx, std::move(description)) {}
+        : RecordListLogic(ctx, std::move(description))
+    {}
 
     LookupRegistry &registry() { return m_registry; }
     void setOrigem(const QString &origem) { m_origem = origem; }

@@ -7,7 +7,8 @@
 // Who receives the code a lookup hands back: each opener registers its
 // receiving field under its caller tag (`Origem`), so the lookup never needs
 // to know its openers.
-class LookupRegistry {
+class LookupRegistry
+{
 public:
     using Receiver = std::function<void(const QString &code)>;
 

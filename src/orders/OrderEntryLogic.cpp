@@ -46,14 +46,19 @@ const Decimal kZero(0, OrderFigures::kMoneyScale);
 
 } // namespace
 
-OrderEntryLogic::OrderEntryLogic(AppContext &ctx) : m_ctx(ctx) {}
+OrderEntryLogic::OrderEntryLogic(AppContext &ctx)
+    : m_ctx(ctx)
+{}
 
 QString OrderEntryLogic::caption() const
 {
     switch (m_mode) {
-    case OrderMode::Inclui: return QStringLiteral("Inclusão de Pedido");
-    case OrderMode::Altera: return QStringLiteral("Alteração de Pedido");
-    default: return QStringLiteral("Consulta de Pedido");
+    case OrderMode::Inclui:
+        return QStringLiteral("Inclusão de Pedido");
+    case OrderMode::Altera:
+        return QStringLiteral("Alteração de Pedido");
+    default:
+        return QStringLiteral("Consulta de Pedido");
     }
 }
 
@@ -91,8 +96,9 @@ bool OrderEntryLogic::openNew()
             // Marked before the row is seen: a provisional order nobody marks is a dead workstation's.
             marked = code;
             ProvisionalOrders::mark(tx, code);
-            m_ctx.db.execute(tx, QStringLiteral("Insert into Pedidos (PED_Codigo, PED_Situ, PED_Total)\n"
-                                                "Values (:cCodigo, :cSitu, 0)"),
+            m_ctx.db.execute(tx,
+                             QStringLiteral("Insert into Pedidos (PED_Codigo, PED_Situ, PED_Total)\n"
+                                            "Values (:cCodigo, :cSitu, 0)"),
                              {{"cCodigo", code}, {"cSitu", OrderStatus::letter(OrderStatus::Status::Fechado)}});
             tx.commit();
             m_code = code;
@@ -130,8 +136,8 @@ bool OrderEntryLogic::openProvisional(const QString &code)
 bool OrderEntryLogic::openExisting(const QString &code)
 {
     try {
-        const ResultSet rows = m_ctx.db.select(QStringLiteral("Select * From Pedidos Where PED_Codigo=:cCodigo"),
-                                               {{"cCodigo", code}});
+        const ResultSet rows =
+            m_ctx.db.select(QStringLiteral("Select * From Pedidos Where PED_Codigo=:cCodigo"), {{"cCodigo", code}});
         if (rows.isEmpty()) {
             m_ctx.messages.error(QStringLiteral("Pedido não encontrado: ") + code);
             return false;
@@ -182,11 +188,12 @@ bool OrderEntryLogic::leaveNumber(const QString &typed)
     try {
         Transaction tx(m_ctx.db);
         ProvisionalOrders::mark(tx, wanted);
-        const qint64 n = m_ctx.db.execute(tx,
-            QStringLiteral("Update Pedidos SET PED_Codigo=:cNovo Where PED_Codigo=:cCodigo "
-                           "And PED_Situ='F' And PED_Data Is Null "
-                           "And Not Exists (Select 1 From IPedidos Where IPD_CodPed=:cCodigo)"),
-            {{"cNovo", wanted}, {"cCodigo", m_code}});
+        const qint64 n =
+            m_ctx.db.execute(tx,
+                             QStringLiteral("Update Pedidos SET PED_Codigo=:cNovo Where PED_Codigo=:cCodigo "
+                                            "And PED_Situ='F' And PED_Data Is Null "
+                                            "And Not Exists (Select 1 From IPedidos Where IPD_CodPed=:cCodigo)"),
+                             {{"cNovo", wanted}, {"cCodigo", m_code}});
         if (n == 1) {
             tx.commit();
             ProvisionalOrders::unmark(m_ctx.db, m_code);
@@ -313,7 +320,8 @@ bool OrderEntryLogic::canChangeCustomer() const
 {
     if (!m_customer.code.trimmed().isEmpty())
         return true;
-    m_ctx.messages.error(QStringLiteral("Para alterar os dados de um cliente é necessário primeiro selecionar um cliente no pedido."));
+    m_ctx.messages.error(
+        QStringLiteral("Para alterar os dados de um cliente é necessário primeiro selecionar um cliente no pedido."));
     return false;
 }
 
@@ -321,7 +329,8 @@ bool OrderEntryLogic::canViewCustomer() const
 {
     if (!m_customer.code.trimmed().isEmpty())
         return true;
-    m_ctx.messages.error(QStringLiteral("Para consultar os demais dados de um cliente é necessário primeiro selecionar um cliente no pedido."));
+    m_ctx.messages.error(QStringLiteral(
+        "Para consultar os demais dados de um cliente é necessário primeiro selecionar um cliente no pedido."));
     return false;
 }
 
@@ -333,7 +342,10 @@ bool OrderEntryLogic::canOpenDelivery() const
     return false;
 }
 
-void OrderEntryLogic::recomputeTotal() { m_total = OrderFigures::orderTotal(m_itemsTotal, m_deliveryValue, m_discount); }
+void OrderEntryLogic::recomputeTotal()
+{
+    m_total = OrderFigures::orderTotal(m_itemsTotal, m_deliveryValue, m_discount);
+}
 
 bool OrderEntryLogic::leaveDiscount(const QString &typed)
 {
@@ -398,12 +410,17 @@ bool OrderEntryLogic::removeItem(int row)
         if (!OrderStore::lockForItemChange(tx, m_code)) {
             outcome = Outcome::Refused;
         } else {
-            const ResultSet item = m_ctx.db.select(tx,
-                QStringLiteral("Select IPD_CodPro, IPD_Quant From IPedidos Where IPD_CodInt=:nCodInt And IPD_CodPed=:cCodPed"),
+            const ResultSet item = m_ctx.db.select(
+                tx,
+                QStringLiteral(
+                    "Select IPD_CodPro, IPD_Quant From IPedidos Where IPD_CodInt=:nCodInt And IPD_CodPed=:cCodPed"),
                 {{"nCodInt", codInt}, {"cCodPed", m_code}});
-            const qint64 deleted = item.isEmpty() ? 0 : m_ctx.db.execute(tx,
-                QStringLiteral("Delete From IPedidos Where IPD_CodInt=:nCodInt And IPD_CodPed=:cCodPed"),
-                {{"nCodInt", codInt}, {"cCodPed", m_code}});
+            const qint64 deleted =
+                item.isEmpty()
+                    ? 0
+                    : m_ctx.db.execute(
+                          tx, QStringLiteral("Delete From IPedidos Where IPD_CodInt=:nCodInt And IPD_CodPed=:cCodPed"),
+                          {{"nCodInt", codInt}, {"cCodPed", m_code}});
             if (deleted == 0) {
                 outcome = Outcome::AlreadyGone;
             } else {
@@ -420,10 +437,17 @@ bool OrderEntryLogic::removeItem(int row)
     }
     reloadItems();
     switch (outcome) {
-    case Outcome::Removed: return true;
-    case Outcome::Refused: m_ctx.messages.error(OrderStore::itemChangeRefusal()); break;
-    case Outcome::AlreadyGone: m_ctx.messages.error(QStringLiteral("Este item já foi excluído em outra estação.")); break;
-    case Outcome::Failed: m_ctx.messages.warning(kNaoExcluir + failure); break;
+    case Outcome::Removed:
+        return true;
+    case Outcome::Refused:
+        m_ctx.messages.error(OrderStore::itemChangeRefusal());
+        break;
+    case Outcome::AlreadyGone:
+        m_ctx.messages.error(QStringLiteral("Este item já foi excluído em outra estação."));
+        break;
+    case Outcome::Failed:
+        m_ctx.messages.warning(kNaoExcluir + failure);
+        break;
     }
     return false;
 }
@@ -433,11 +457,12 @@ bool OrderEntryLogic::deleteEmptyOrder()
     QString failure = kMudouOutraEstacao;
     try {
         Transaction tx(m_ctx.db);
-        const qint64 n = m_ctx.db.execute(tx,
-            QStringLiteral("Delete From Pedidos Where PED_Codigo=:cCodigo "
-                           "And ((PED_Situ='F' And PED_Data Is Null) Or PED_Situ='A') "
-                           "And Not Exists (Select 1 From IPedidos Where IPD_CodPed=:cCodigo)"),
-            {{"cCodigo", m_code}});
+        const qint64 n =
+            m_ctx.db.execute(tx,
+                             QStringLiteral("Delete From Pedidos Where PED_Codigo=:cCodigo "
+                                            "And ((PED_Situ='F' And PED_Data Is Null) Or PED_Situ='A') "
+                                            "And Not Exists (Select 1 From IPedidos Where IPD_CodPed=:cCodigo)"),
+                             {{"cCodigo", m_code}});
         if (n == 1) {
             tx.commit();
             ProvisionalOrders::unmark(m_ctx.db, m_code);
@@ -458,10 +483,13 @@ bool OrderEntryLogic::writeFinished(QString &error)
         // The figures come from the database: another window may have added
         // items or saved delivery data since this one last looked.
         const Decimal items = OrderStore::itemsTotal(tx, m_code);
-        const ResultSet delivery = m_ctx.db.select(tx,
-            QStringLiteral("Select PED_QEnt, PED_VEnt From Pedidos Where PED_Codigo=:cCodigo"), {{"cCodigo", m_code}});
-        const Decimal deliveryValue = delivery.isEmpty() ? kZero
-            : OrderFigures::deliveryTotal(delivery.value(0, 0).toDecimal(), delivery.value(0, 1).toDecimal());
+        const ResultSet delivery =
+            m_ctx.db.select(tx, QStringLiteral("Select PED_QEnt, PED_VEnt From Pedidos Where PED_Codigo=:cCodigo"),
+                            {{"cCodigo", m_code}});
+        const Decimal deliveryValue =
+            delivery.isEmpty()
+                ? kZero
+                : OrderFigures::deliveryTotal(delivery.value(0, 0).toDecimal(), delivery.value(0, 1).toDecimal());
         const Decimal total = OrderFigures::orderTotal(items, deliveryValue, m_discount);
 
         const QString set = QStringLiteral(
@@ -501,8 +529,10 @@ OrderEntryLogic::FinishResult OrderEntryLogic::finish()
         return result;
     bool hasItems = true;
     try {
-        hasItems = !m_ctx.db.select(QStringLiteral("Select First 1 IPD_CodPed From IPedidos Where IPD_CodPed=:cCodigo"),
-                                    {{"cCodigo", m_code}}).isEmpty();
+        hasItems = !m_ctx.db
+                        .select(QStringLiteral("Select First 1 IPD_CodPed From IPedidos Where IPD_CodPed=:cCodigo"),
+                                {{"cCodigo", m_code}})
+                        .isEmpty();
     } catch (const DbError &e) {
         m_ctx.messages.warning(kNaoGravar + e.message());
         return result;

@@ -15,7 +15,8 @@ struct AppContext;
 // customer found by telephone or code, the items list and its removal, the
 // four money figures and "Finalizar". Item entry, the delivery window and the
 // notes read the current order through it.
-class OrderEntryLogic {
+class OrderEntryLogic
+{
 public:
     struct Customer {
         QString code, fone, nome, ender, numero, comple, bairro, cid, uf;
@@ -23,12 +24,12 @@ public:
 
     // What the window does after a customer search.
     enum class CustomerSearch {
-        Nothing,      // nothing searched (empty, or a mode that does not search)
-        Found,        // fields filled; focus to "Cad.Item"
-        Cleared,      // not found, "No": customer fields cleared
-        Register,     // not found, "Yes": open the customer data window in add mode
-        Several,      // several customers have the number's digits: telephoneMatches() to choose from
-        Refused,      // bad input; an error was shown and the field keeps the focus
+        Nothing,  // nothing searched (empty, or a mode that does not search)
+        Found,    // fields filled; focus to "Cad.Item"
+        Cleared,  // not found, "No": customer fields cleared
+        Register, // not found, "Yes": open the customer data window in add mode
+        Several,  // several customers have the number's digits: telephoneMatches() to choose from
+        Refused,  // bad input; an error was shown and the field keeps the focus
     };
 
     struct FinishResult {

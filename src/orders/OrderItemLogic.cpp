@@ -19,7 +19,11 @@ const QString kPrecoInvalido = QStringLiteral("Valor Unitário inválido, digite
 
 } // namespace
 
-OrderItemLogic::OrderItemLogic(OrderEntryLogic &order) : m_order(order) { clear(); }
+OrderItemLogic::OrderItemLogic(OrderEntryLogic &order)
+    : m_order(order)
+{
+    clear();
+}
 
 void OrderItemLogic::clear()
 {
@@ -121,9 +125,12 @@ OrderItemLogic::SaveResult OrderItemLogic::save(const QString &codeText, const Q
         Transaction tx(ctx.db);
         if (!OrderStore::lockForItemChange(tx, order)) {
             outcome = Outcome::Refused;
-        } else if (ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From Produtos Where PRO_Codigo=:cCodigo "
-                                                    "And Coalesce(PRO_Ativo, 'S')<>'N'"),
-                                 {{"cCodigo", m_code}}).isEmpty()) {
+        } else if (ctx.db
+                       .select(tx,
+                               QStringLiteral("Select PRO_Codigo From Produtos Where PRO_Codigo=:cCodigo "
+                                              "And Coalesce(PRO_Ativo, 'S')<>'N'"),
+                               {{"cCodigo", m_code}})
+                       .isEmpty()) {
             // Made inactive or deleted by another workstation since the code
             // was checked (a product never marked either way is active, as there).
             outcome = Outcome::Inactive;
@@ -137,16 +144,23 @@ OrderItemLogic::SaveResult OrderItemLogic::save(const QString &codeText, const Q
             const std::int64_t codInt = StockService::insertMovement(
                 tx, {m_code, StockService::kExit, m_order.date(), value, m_quantity, order});
             for (int attempt = 1;; ++attempt) {
-                const ResultSet max = ctx.db.select(tx,
-                    QStringLiteral("Select MAX(IPD_SEQUEN) as Maior From IPEDIDOS Where IPD_CodPed=:cCodPed"),
+                const ResultSet max = ctx.db.select(
+                    tx, QStringLiteral("Select MAX(IPD_SEQUEN) as Maior From IPEDIDOS Where IPD_CodPed=:cCodPed"),
                     {{"cCodPed", order}});
                 const std::int64_t sequen = max.isEmpty() || max.value(0, 0).isNull() ? 1 : max.value(0, 0).toInt() + 1;
                 try {
-                    ctx.db.execute(tx,
-                        QStringLiteral("Insert into IPedidos (IPD_CodPed, IPD_CodPro, IPD_Valor, IPD_Quant, IPD_Obs, IPD_Sequen, IPD_CodInt)\n"
+                    ctx.db.execute(
+                        tx,
+                        QStringLiteral("Insert into IPedidos (IPD_CodPed, IPD_CodPro, IPD_Valor, IPD_Quant, IPD_Obs, "
+                                       "IPD_Sequen, IPD_CodInt)\n"
                                        "Values (:cCodPed, :cCodPro, :nValor, :nQuant, :cObs, :nSequencia,:nCodInt)"),
-                        {{"cCodPed", order}, {"cCodPro", m_code}, {"nValor", m_price}, {"nQuant", m_quantity},
-                         {"cObs", note}, {"nSequencia", sequen}, {"nCodInt", codInt}});
+                        {{"cCodPed", order},
+                         {"cCodPro", m_code},
+                         {"nValor", m_price},
+                         {"nQuant", m_quantity},
+                         {"cObs", note},
+                         {"nSequencia", sequen},
+                         {"nCodInt", codInt}});
                     break;
                 } catch (const DbError &e) {
                     if (e.category() != DbError::Category::ConstraintViolation ||
@@ -166,9 +180,15 @@ OrderItemLogic::SaveResult OrderItemLogic::save(const QString &codeText, const Q
         m_order.reloadItems();
         clear();
         return {true, Field::Code};
-    case Outcome::Refused: ctx.messages.error(OrderStore::itemChangeRefusal()); break;
-    case Outcome::Inactive: ctx.messages.error(kProdutoInvalido); return {false, Field::Code};
-    case Outcome::Failed: ctx.messages.warning(kNaoGravar + failure); break;
+    case Outcome::Refused:
+        ctx.messages.error(OrderStore::itemChangeRefusal());
+        break;
+    case Outcome::Inactive:
+        ctx.messages.error(kProdutoInvalido);
+        return {false, Field::Code};
+    case Outcome::Failed:
+        ctx.messages.warning(kNaoGravar + failure);
+        break;
     }
     return {false, Field::None};
 }

@@ -9,7 +9,8 @@ class OrderEntryLogic;
 // Item entry's logic: the product checked by its code, the item total, and
 // "Gravar", which writes the item, its "SS" movement under the same internal
 // code and the stock change of a stocked product in one transaction.
-class OrderItemLogic {
+class OrderItemLogic
+{
 public:
     static constexpr int kProductCodeWidth = 10;
     static constexpr int kNoteWidth = 80;
@@ -43,7 +44,8 @@ public:
         Field focus = Field::None; // where the window puts the focus after a refusal
     };
     // "Gravar" with the fields as typed.
-    SaveResult save(const QString &codeText, const QString &quantityText, const QString &priceText, const QString &note);
+    SaveResult save(const QString &codeText, const QString &quantityText, const QString &priceText,
+                    const QString &note);
 
 private:
     OrderEntryLogic &m_order;

@@ -63,7 +63,9 @@ const std::vector<GridColumn> &OrderListLogic::gridColumns()
     return columns;
 }
 
-OrderListLogic::OrderListLogic(AppContext &ctx) : m_ctx(ctx) {}
+OrderListLogic::OrderListLogic(AppContext &ctx)
+    : m_ctx(ctx)
+{}
 
 bool OrderListLogic::guarded(const std::function<void()> &read)
 {
@@ -184,11 +186,11 @@ void OrderListLogic::appendCodes(const QDate &from, const QDate &to)
     const QString join = m_ordering == Ordering::Cliente
                              ? QStringLiteral(" Left Join Clientes c on (c.CLI_CODIGO=p.PED_CODCLI)")
                              : QString();
-    const ResultSet codes = m_ctx.db.select(
-        QStringLiteral("Select p.PED_Codigo From PEDIDOS p") + join +
-            QStringLiteral(" Where p.PED_Data between :dDataIni and :dDataFim And ") + statusCondition(params) +
-            QStringLiteral(" Order By ") + orderingClause(),
-        params);
+    const ResultSet codes =
+        m_ctx.db.select(QStringLiteral("Select p.PED_Codigo From PEDIDOS p") + join +
+                            QStringLiteral(" Where p.PED_Data between :dDataIni and :dDataFim And ") +
+                            statusCondition(params) + QStringLiteral(" Order By ") + orderingClause(),
+                        params);
     m_index.clear();
     m_codes.reserve(m_codes.size() + size_t(codes.size()));
     for (int i = 0; i < codes.size(); ++i)
@@ -245,15 +247,9 @@ SqlValue OrderListLogic::value(int row, const QString &column)
     return found->value(column);
 }
 
-void OrderListLogic::setCurrent(int row)
-{
-    m_current = row >= 0 && row < size() ? row : (m_codes.empty() ? -1 : 0);
-}
+void OrderListLogic::setCurrent(int row) { m_current = row >= 0 && row < size() ? row : (m_codes.empty() ? -1 : 0); }
 
-QString OrderListLogic::codeAt(int row) const
-{
-    return row >= 0 && row < size() ? m_codes[size_t(row)] : QString();
-}
+QString OrderListLogic::codeAt(int row) const { return row >= 0 && row < size() ? m_codes[size_t(row)] : QString(); }
 
 int OrderListLogic::indexOf(const QString &code)
 {
@@ -282,7 +278,8 @@ bool OrderListLogic::searchRows(SearchKind kind, QString &text)
 {
     if (kind == SearchKind::CodigoPedido) {
         text = Funcoes::completaZeros(text.trimmed(), 8);
-        const bool exists = !m_ctx.db
+        const bool exists = !m_ctx
+                                 .db
                                  // an order still being taken has no date yet and is never listed
                                  .select(QStringLiteral("Select PED_Codigo From Pedidos Where PED_Codigo=:cCodigo "
                                                         "And PED_Data Is Not Null"),
@@ -303,7 +300,8 @@ bool OrderListLogic::searchRows(SearchKind kind, QString &text)
     Params params{{QStringLiteral("dDataIni"), m_inicial},
                   {QStringLiteral("dDataFim"), m_final},
                   {QStringLiteral("cBusca"), text}};
-    const QString column = kind == SearchKind::NomeCliente ? QStringLiteral("c.CLI_Nome") : QStringLiteral("c.CLI_Fone");
+    const QString column =
+        kind == SearchKind::NomeCliente ? QStringLiteral("c.CLI_Nome") : QStringLiteral("c.CLI_Fone");
     QString where;
     if (!m_alone.isEmpty()) {
         where = QStringLiteral("p.PED_Codigo=:cCodigo");
@@ -360,8 +358,8 @@ bool OrderListLogic::entryAllowed(EntryButton button)
     if (button == EntryButton::Altera) {
         const ResultSet rows = m_ctx.db.select(QStringLiteral("Select PED_SITU From Pedidos Where PED_Codigo=:cCodigo"),
                                                {{QStringLiteral("cCodigo"), code}});
-        if (rows.isEmpty() || OrderStatus::fromLetter(rows.first().text(QStringLiteral("PED_SITU"))) !=
-                                    OrderStatus::Status::Aberto) {
+        if (rows.isEmpty() ||
+            OrderStatus::fromLetter(rows.first().text(QStringLiteral("PED_SITU"))) != OrderStatus::Status::Aberto) {
             m_ctx.messages.error(QStringLiteral("Somente Pedidos em Aberto que podem ser Alterados"));
             return false;
         }

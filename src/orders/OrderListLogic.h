@@ -21,7 +21,8 @@ class Params;
 // first days on, enough for the first screen, and the rest when the grid
 // scrolls past them; the rows are read a page at a time as they are shown, so
 // a year shows its first screen at once.
-class OrderListLogic : public RowSource {
+class OrderListLogic : public RowSource
+{
 public:
     enum class Ordering { DataHora, Cliente, Situacao };
     enum class SearchKind { NomeCliente, TelefoneCliente, CodigoPedido };
@@ -128,7 +129,7 @@ private:
     QString m_alone;
     std::vector<QString> m_codes;
     QHash<QString, int> m_index; // built on the first search
-    QHash<QString, Row> m_rows; // rows read so far, by order code
+    QHash<QString, Row> m_rows;  // rows read so far, by order code
     std::set<int> m_pagesRead;
     int m_current = -1;
     bool m_complete = true;

@@ -11,11 +11,16 @@ namespace OrderModeText {
 inline QString toText(OrderMode m)
 {
     switch (m) {
-    case OrderMode::Inclui: return QStringLiteral("Inclui");
-    case OrderMode::Altera: return QStringLiteral("Altera");
-    case OrderMode::Consulta: return QStringLiteral("Consulta");
-    case OrderMode::Saiu: return QStringLiteral("Saiu");
-    case OrderMode::Fechado: return QStringLiteral("Fechado");
+    case OrderMode::Inclui:
+        return QStringLiteral("Inclui");
+    case OrderMode::Altera:
+        return QStringLiteral("Altera");
+    case OrderMode::Consulta:
+        return QStringLiteral("Consulta");
+    case OrderMode::Saiu:
+        return QStringLiteral("Saiu");
+    case OrderMode::Fechado:
+        return QStringLiteral("Fechado");
     }
     return QStringLiteral("Consulta");
 }

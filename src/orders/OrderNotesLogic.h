@@ -5,11 +5,14 @@
 class OrderEntryLogic;
 
 // The notes of the order open in order entry (PED_OBS), saved at once.
-class OrderNotesLogic {
+class OrderNotesLogic
+{
 public:
     static constexpr int kWidth = 300;
 
-    explicit OrderNotesLogic(OrderEntryLogic &order) : m_order(order) {}
+    explicit OrderNotesLogic(OrderEntryLogic &order)
+        : m_order(order)
+    {}
 
     bool editable() const;
     // The stored notes (empty when none).

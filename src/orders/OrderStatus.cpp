@@ -14,11 +14,16 @@ const QString kFalhaAlterar = QStringLiteral("Não Consegui Alterar o Estado do 
 QString letter(Status status)
 {
     switch (status) {
-    case Status::Aberto: return QStringLiteral("A");
-    case Status::EmAndamento: return QStringLiteral("E");
-    case Status::SaiuEntrega: return QStringLiteral("S");
-    case Status::Fechado: return QStringLiteral("F");
-    case Status::Cancelado: return QStringLiteral("C");
+    case Status::Aberto:
+        return QStringLiteral("A");
+    case Status::EmAndamento:
+        return QStringLiteral("E");
+    case Status::SaiuEntrega:
+        return QStringLiteral("S");
+    case Status::Fechado:
+        return QStringLiteral("F");
+    case Status::Cancelado:
+        return QStringLiteral("C");
     }
     return {};
 }
@@ -34,11 +39,16 @@ std::optional<Status> fromLetter(const QString &text)
 QString caption(Status status)
 {
     switch (status) {
-    case Status::Aberto: return QStringLiteral("Aberto");
-    case Status::EmAndamento: return QStringLiteral("Em Andamento");
-    case Status::SaiuEntrega: return QStringLiteral("Saiu para Entrega");
-    case Status::Fechado: return QStringLiteral("Fechado");
-    case Status::Cancelado: return QStringLiteral("Cancelado");
+    case Status::Aberto:
+        return QStringLiteral("Aberto");
+    case Status::EmAndamento:
+        return QStringLiteral("Em Andamento");
+    case Status::SaiuEntrega:
+        return QStringLiteral("Saiu para Entrega");
+    case Status::Fechado:
+        return QStringLiteral("Fechado");
+    case Status::Cancelado:
+        return QStringLiteral("Cancelado");
     }
     return {};
 }
@@ -101,8 +111,10 @@ QString refusal(Move move, std::optional<Status> status)
         {{Move::Cancelar, Status::Cancelado}, QStringLiteral("Pedido não Pode ser Cancelado, pois já foi cancelado !")},
         {{Move::Cancelar, Status::SaiuEntrega},
          QStringLiteral("Pedido precisa primeiro ser Entregue ou Ficar em Aberto para poder ser Cancelado !")},
-        {{Move::EmAndamento, Status::Cancelado}, QStringLiteral("Pedido Cancelado, não pode ser colocado em Andamento")},
-        {{Move::EmAndamento, Status::Fechado}, QStringLiteral("Pedido já foi Fechado, não pode ser colocado em Andamento")},
+        {{Move::EmAndamento, Status::Cancelado},
+         QStringLiteral("Pedido Cancelado, não pode ser colocado em Andamento")},
+        {{Move::EmAndamento, Status::Fechado},
+         QStringLiteral("Pedido já foi Fechado, não pode ser colocado em Andamento")},
         {{Move::EmAndamento, Status::SaiuEntrega},
          QStringLiteral("Pedido já saiu para Entrega, não pode ser Colocado em Andamento")},
         {{Move::EmAndamento, Status::EmAndamento}, QStringLiteral("Pedido já colocado em Andamento")},

@@ -30,11 +30,9 @@ constexpr int kAttempts = 5;
 
 // A row without a date is an order another workstation is still taking: no
 // move starts from it, whatever its provisional status says.
-const QString kEmDigitacao =
-    QStringLiteral("Pedido ainda está sendo Digitado, não pode ter a Situação Alterada !");
+const QString kEmDigitacao = QStringLiteral("Pedido ainda está sendo Digitado, não pode ter a Situação Alterada !");
 
-const QString kSelectStatus =
-    QStringLiteral("Select PED_SITU, PED_DATA From Pedidos Where PED_Codigo=:cCodigo");
+const QString kSelectStatus = QStringLiteral("Select PED_SITU, PED_DATA From Pedidos Where PED_Codigo=:cCodigo");
 // Everything a move needs of the order's row, in one read under its lock.
 const QString kSelectLocked =
     QStringLiteral("Select PED_SITU, PED_DATA, PED_TOTAL, PED_CODENT, PED_CODREG, PED_VENT, PED_QENT, PED_DATAS, "
@@ -58,14 +56,12 @@ bool allows(Move move, const OrderStatusLogic::Seen &seen)
 } // namespace
 
 OrderStatusLogic::OrderStatusLogic(AppContext &ctx, OrderListLogic &list, DeliveryWindow delivery)
-    : m_ctx(ctx), m_list(list), m_delivery(std::move(delivery))
-{
-}
+    : m_ctx(ctx)
+    , m_list(list)
+    , m_delivery(std::move(delivery))
+{}
 
-OrderStatusLogic::Outcome OrderStatusLogic::run(Move move)
-{
-    return run(move, m_list.currentCode());
-}
+OrderStatusLogic::Outcome OrderStatusLogic::run(Move move) { return run(move, m_list.currentCode()); }
 
 OrderStatusLogic::Seen OrderStatusLogic::readStatus(const QString &codigo)
 {
@@ -186,12 +182,13 @@ OrderStatusLogic::Commit OrderStatusLogic::commit(Move move, const QString &codi
 
     // Only from the status just read, and never on an order still being
     // taken; the row is held, so this touches it unless the database says otherwise.
-    const qint64 changed = m_ctx.db.execute(tx,
-                                            QStringLiteral("Update Pedidos SET PED_Situ=:cSitu Where PED_Codigo=:cCodigo "
-                                                           "And PED_Situ=:cAtual And PED_Data Is Not Null"),
-                                            {{QStringLiteral("cSitu"), OrderStatus::letter(rule.target)},
-                                             {QStringLiteral("cCodigo"), codigo},
-                                             {QStringLiteral("cAtual"), OrderStatus::letter(before)}});
+    const qint64 changed =
+        m_ctx.db.execute(tx,
+                         QStringLiteral("Update Pedidos SET PED_Situ=:cSitu Where PED_Codigo=:cCodigo "
+                                        "And PED_Situ=:cAtual And PED_Data Is Not Null"),
+                         {{QStringLiteral("cSitu"), OrderStatus::letter(rule.target)},
+                          {QStringLiteral("cCodigo"), codigo},
+                          {QStringLiteral("cAtual"), OrderStatus::letter(before)}});
     if (changed != 1)
         throw DbError(QStringLiteral("o pedido foi alterado ou excluído em outra estação."));
 
@@ -212,8 +209,9 @@ void OrderStatusLogic::close(Transaction &tx, const QString &codigo, const Row &
                        order.value(QStringLiteral("PED_TOTAL")).toDecimal(), codigo);
 
     const QString codEnt = order.text(QStringLiteral("PED_CODENT"));
-    const ResultSet rate = m_ctx.db.select(tx, QStringLiteral("Select ENT_Comissao From Entregadores Where ENT_Codigo=:cCodEnt"),
-                                           {{QStringLiteral("cCodEnt"), codEnt}});
+    const ResultSet rate =
+        m_ctx.db.select(tx, QStringLiteral("Select ENT_Comissao From Entregadores Where ENT_Codigo=:cCodEnt"),
+                        {{QStringLiteral("cCodEnt"), codEnt}});
     if (rate.isEmpty())
         return;
     // On the delivery total as the delivery window shows it and the order

@@ -15,17 +15,18 @@ class Transaction;
 // status is written only from the status the database holds; the side
 // effects (stock back, cash entries, commission) go in the same transaction,
 // and the success box comes after the commit.
-class OrderStatusLogic {
+class OrderStatusLogic
+{
 public:
     // Opens the delivery window modally in mode "Saiu" or "Fechado" for the
     // order; true when its "Gravar" saved during this opening.
     using DeliveryWindow = std::function<bool(const QString &modo, const QString &codPedido)>;
 
     enum class Outcome {
-        Done,     // committed, list re-read, success shown
-        Refused,  // permission, status or delivery-data refusal shown; nothing written
-        Stopped,  // no order selected, or the confirmation answered No
-        Failed,   // the transaction failed; warning shown, rolled back
+        Done,    // committed, list re-read, success shown
+        Refused, // permission, status or delivery-data refusal shown; nothing written
+        Stopped, // no order selected, or the confirmation answered No
+        Failed,  // the transaction failed; warning shown, rolled back
     };
 
     OrderStatusLogic(AppContext &ctx, OrderListLogic &list, DeliveryWindow delivery);
@@ -45,7 +46,11 @@ public:
 private:
     struct Commit {
         enum class Result { Done, Refused, Gone, Conflict };
-        Commit(Result r, Seen s = {}, QString text = {}) : result(r), status(s), refusal(std::move(text)) {}
+        Commit(Result r, Seen s = {}, QString text = {})
+            : result(r)
+            , status(s)
+            , refusal(std::move(text))
+        {}
         Result result;
         Seen status;     // the status the locked row holds (Refused)
         QString refusal; // the delivery data's refusal, empty when the status refused

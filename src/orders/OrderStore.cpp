@@ -48,7 +48,8 @@ bool lockForItemChange(Transaction &tx, const QString &orderCode)
 {
     for (int attempt = 1;; ++attempt) {
         try {
-            return tx.database().execute(tx,
+            return tx.database().execute(
+                       tx,
                        QStringLiteral("Update Pedidos SET PED_Situ=PED_Situ Where PED_Codigo=:cCodigo "
                                       "And ((PED_Situ='F' And PED_Data Is Null) Or PED_Situ='A')"),
                        {{"cCodigo", orderCode}}) == 1;

@@ -27,16 +27,18 @@ const QString kMarkedHere = QStringLiteral(
     "And v.MON$Attachment_Id = Current_Connection)");
 const QString kProvisional = QStringLiteral("p.PED_Situ='F' And p.PED_Data Is Null");
 
-const QString kTypedElsewhere = QStringLiteral(
-    "Este pedido está marcado por outra estação conectada: pode estar sendo digitado agora.\r"
-    "Uma estação desligada sem energia continua conectada até o servidor perceber sua queda;\r"
-    "tente novamente em alguns minutos.");
-const QString kGone = QStringLiteral("Este pedido não está mais pendente (foi finalizado ou descartado em outra estação).");
+const QString kTypedElsewhere =
+    QStringLiteral("Este pedido está marcado por outra estação conectada: pode estar sendo digitado agora.\r"
+                   "Uma estação desligada sem energia continua conectada até o servidor perceber sua queda;\r"
+                   "tente novamente em alguns minutos.");
+const QString kGone =
+    QStringLiteral("Este pedido não está mais pendente (foi finalizado ou descartado em outra estação).");
 
 bool markedElsewhere(Transaction &tx, const QString &orderCode)
 {
     return !tx.database()
-                .select(tx, QStringLiteral("Select 1 From Pedidos p Where p.PED_Codigo=:cCodigo And ") + kMarkedElsewhere,
+                .select(tx,
+                        QStringLiteral("Select 1 From Pedidos p Where p.PED_Codigo=:cCodigo And ") + kMarkedElsewhere,
                         {{"cCodigo", orderCode}})
                 .isEmpty();
 }
@@ -63,10 +65,10 @@ bool Logic::read()
 {
     m_orders.clear();
     try {
-        const ResultSet rows = m_ctx.db.select(
-            QStringLiteral("Select p.PED_Codigo, Case When ") + kMarkedElsewhere +
-            QStringLiteral(" Then 1 Else 0 End As EM_OUTRA From Pedidos p Where ") + kProvisional +
-            QStringLiteral(" And Not ") + kMarkedHere + QStringLiteral(" Order By p.PED_Codigo"));
+        const ResultSet rows =
+            m_ctx.db.select(QStringLiteral("Select p.PED_Codigo, Case When ") + kMarkedElsewhere +
+                            QStringLiteral(" Then 1 Else 0 End As EM_OUTRA From Pedidos p Where ") + kProvisional +
+                            QStringLiteral(" And Not ") + kMarkedHere + QStringLiteral(" Order By p.PED_Codigo"));
         for (int i = 0; i < rows.size(); ++i) {
             Order o;
             o.code = rows.value(i, 0).toString();
@@ -102,8 +104,11 @@ bool Logic::claim(const QString &orderCode)
         Transaction tx(m_ctx.db, Transaction::Access::ReadOnly);
         if (markedElsewhere(tx, orderCode))
             refusal = kTypedElsewhere;
-        else if (m_ctx.db.select(tx, QStringLiteral("Select 1 From Pedidos p Where p.PED_Codigo=:cCodigo And ") +
-                                         kProvisional, {{"cCodigo", orderCode}}).isEmpty())
+        else if (m_ctx.db
+                     .select(tx,
+                             QStringLiteral("Select 1 From Pedidos p Where p.PED_Codigo=:cCodigo And ") + kProvisional,
+                             {{"cCodigo", orderCode}})
+                     .isEmpty())
             refusal = kGone;
         else
             return true;
@@ -122,21 +127,25 @@ bool Logic::discard(const QString &orderCode)
         Transaction tx(m_ctx.db);
         if (markedElsewhere(tx, orderCode)) {
             refusal = kTypedElsewhere;
-        } else if (m_ctx.db.execute(tx, QStringLiteral("Update Pedidos p Set PED_Situ=PED_Situ Where "
-                                                       "p.PED_Codigo=:cCodigo And ") + kProvisional,
+        } else if (m_ctx.db.execute(tx,
+                                    QStringLiteral("Update Pedidos p Set PED_Situ=PED_Situ Where "
+                                                   "p.PED_Codigo=:cCodigo And ") +
+                                        kProvisional,
                                     {{"cCodigo", orderCode}}) != 1) {
             refusal = kGone;
         } else {
-            const ResultSet lines = m_ctx.db.select(tx,
-                QStringLiteral("Select IPD_CodInt, IPD_CodPro, IPD_Quant From IPedidos Where IPD_CodPed=:cCodigo"),
+            const ResultSet lines = m_ctx.db.select(
+                tx, QStringLiteral("Select IPD_CodInt, IPD_CodPro, IPD_Quant From IPedidos Where IPD_CodPed=:cCodigo"),
                 {{"cCodigo", orderCode}});
             for (int i = 0; i < lines.size(); ++i) {
                 // Stock comes back only with the movement that really went.
                 if (StockService::deleteMovement(tx, lines.value(i, 0).toInt(), orderCode, StockService::kExit))
                     StockService::changeStockIfStocked(tx, lines.value(i, 1).toString(), lines.value(i, 2).toDecimal());
             }
-            m_ctx.db.execute(tx, QStringLiteral("Delete From IPedidos Where IPD_CodPed=:cCodigo"), {{"cCodigo", orderCode}});
-            m_ctx.db.execute(tx, QStringLiteral("Delete From Pedidos p Where p.PED_Codigo=:cCodigo And ") + kProvisional,
+            m_ctx.db.execute(tx, QStringLiteral("Delete From IPedidos Where IPD_CodPed=:cCodigo"),
+                             {{"cCodigo", orderCode}});
+            m_ctx.db.execute(tx,
+                             QStringLiteral("Delete From Pedidos p Where p.PED_Codigo=:cCodigo And ") + kProvisional,
                              {{"cCodigo", orderCode}});
             tx.commit();
             return true;

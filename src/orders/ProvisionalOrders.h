@@ -33,9 +33,12 @@ struct Order {
     bool typedElsewhere = false;
 };
 
-class Logic {
+class Logic
+{
 public:
-    explicit Logic(AppContext &ctx) : m_ctx(ctx) {}
+    explicit Logic(AppContext &ctx)
+        : m_ctx(ctx)
+    {}
 
     // Every provisional order but this connection's own; false after a warning.
     bool read();

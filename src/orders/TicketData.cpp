@@ -14,15 +14,9 @@ const QString kPedidoSql = QStringLiteral(
 
 } // namespace
 
-Decimal TicketData::valorProdutos() const
-{
-    return (total + desconto - vEnt * qEnt).withScale(2);
-}
+Decimal TicketData::valorProdutos() const { return (total + desconto - vEnt * qEnt).withScale(2); }
 
-Decimal TicketData::valorEntrega() const
-{
-    return (qEnt * vEnt).withScale(2);
-}
+Decimal TicketData::valorEntrega() const { return (qEnt * vEnt).withScale(2); }
 
 namespace TicketLoader {
 

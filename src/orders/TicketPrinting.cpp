@@ -31,9 +31,10 @@ PrinterIni::Ports configuredPorts()
 } // namespace
 
 TicketPrinting::TicketPrinting(AppContext &ctx, ReportPrinter &pagePrinter, SinkFactory sinks)
-    : m_ctx(ctx), m_pagePrinter(pagePrinter), m_sinks(std::move(sinks))
-{
-}
+    : m_ctx(ctx)
+    , m_pagePrinter(pagePrinter)
+    , m_sinks(std::move(sinks))
+{}
 
 bool TicketPrinting::print(const QString &codPed)
 {
@@ -56,7 +57,8 @@ bool TicketPrinting::print(const QString &codPed)
 
     const bool wide = tipo == QStringLiteral("1") || tipo == QStringLiteral("2");
     const TicketText::Options options{.obs = obs, .nroLin = TicketText::nroLin(m_ctx.session.nroLin)};
-    const QStringList lines = wide ? TicketText::lines80(*ticket, options, now) : TicketText::lines40(*ticket, options, now);
+    const QStringList lines =
+        wide ? TicketText::lines80(*ticket, options, now) : TicketText::lines40(*ticket, options, now);
     const PrinterIni::Ports ports = configuredPorts();
     const QString port = (tipo == QStringLiteral("1") || tipo == QStringLiteral("4")) ? ports.lpt1 : ports.lpt2;
     const Win1252::Encoded text = TicketText::encoded(lines);

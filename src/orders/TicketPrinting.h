@@ -16,7 +16,8 @@ class ReportPrinter;
 // "3" the page ticket on the page printer (the default printer); any other
 // type prints nothing and says nothing. LPT1 and LPT2 are the printers named
 // in vd.ini's section Portas.
-class TicketPrinting {
+class TicketPrinting
+{
 public:
     using SinkFactory = std::function<std::unique_ptr<TicketSink>(const QString &portSetting)>;
 

@@ -104,8 +104,7 @@ std::shared_ptr<const Definition> definition(const TicketData &t, bool printObs)
         Item::rule(0, 1, kWidth),
         Item::computed(0, 2, 60, [](const Context &c) { return QStringLiteral("Página:") + QString::number(c.page); }),
         Item::computed(
-            100, 2, 90,
-            [](const Context &c) { return QStringLiteral("Data/Hora:") + BrFormat::dateTime(c.printedAt); },
+            100, 2, 90, [](const Context &c) { return QStringLiteral("Data/Hora:") + BrFormat::dateTime(c.printedAt); },
             Align::Right),
     };
     return def;

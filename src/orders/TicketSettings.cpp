@@ -10,7 +10,9 @@
 #include <QDir>
 #include <stdexcept>
 
-TicketSettings::TicketSettings(AppContext &ctx) : m_ctx(ctx) {}
+TicketSettings::TicketSettings(AppContext &ctx)
+    : m_ctx(ctx)
+{}
 
 QString TicketSettings::iniPath() const
 {

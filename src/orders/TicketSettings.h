@@ -7,7 +7,8 @@ struct AppContext;
 // What the printer settings window shows and saves: the printer type, the
 // notes switch, the blank lines after a 40-column ticket, and the printers
 // standing for LPT1 and LPT2. The file and the session's values change together.
-class TicketSettings {
+class TicketSettings
+{
 public:
     static inline const QString kSucesso = QStringLiteral("Configurações Alteradas com Sucesso !");
 

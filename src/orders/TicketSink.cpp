@@ -17,7 +17,10 @@ const QString kTempoEsgotado =
 
 } // namespace
 
-DeviceSink::DeviceSink(QString path, int timeoutMs) : m_path(std::move(path)), m_timeoutMs(timeoutMs) {}
+DeviceSink::DeviceSink(QString path, int timeoutMs)
+    : m_path(std::move(path))
+    , m_timeoutMs(timeoutMs)
+{}
 
 DeviceSink::~DeviceSink()
 {

@@ -6,7 +6,8 @@
 
 // Where the bytes of a text ticket go. A failure leaves the reason in
 // errorText() (the system's own text); bytes already written stay written.
-class TicketSink {
+class TicketSink
+{
 public:
     virtual ~TicketSink() = default;
     virtual bool open() = 0;
@@ -24,7 +25,8 @@ protected:
 // A device file (/dev/usb/lp0, /dev/lp0) or any file that exists, written
 // line by line. A printer that stops taking bytes fails after `timeoutMs`
 // instead of holding the program.
-class DeviceSink final : public TicketSink {
+class DeviceSink final : public TicketSink
+{
 public:
     static constexpr int kDefaultTimeoutMs = 5000;
     explicit DeviceSink(QString path, int timeoutMs = kDefaultTimeoutMs);
@@ -41,9 +43,12 @@ private:
 };
 
 // A raw CUPS queue: the whole ticket is one raw job, sent when it closes.
-class CupsSink final : public TicketSink {
+class CupsSink final : public TicketSink
+{
 public:
-    explicit CupsSink(QString queue) : m_queue(std::move(queue)) {}
+    explicit CupsSink(QString queue)
+        : m_queue(std::move(queue))
+    {}
     bool open() override;
     bool write(const QByteArray &bytes) override;
     bool close() override;

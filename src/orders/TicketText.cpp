@@ -60,7 +60,6 @@ QString itemLine(const QString &lead, const QStringList &figures, const QList<in
     return (lead.left(leadRoom) + tail).left(paper);
 }
 
-
 QString cut(const QString &line, int paper) { return line.left(paper); }
 
 } // namespace
@@ -102,8 +101,8 @@ QStringList lines80(const TicketData &t, const Options &options, const QDateTime
             onPage = 0;
         }
         out << itemLine(item.codPro + u'/' + left(item.descricao.left(30), 30),
-                        {figure(item.quant, 3, 12), figure(item.valor, 2, 12), figure(item.total, 2, 12)},
-                        {12, 12, 12}, kWide);
+                        {figure(item.quant, 3, 12), figure(item.valor, 2, 12), figure(item.total, 2, 12)}, {12, 12, 12},
+                        kWide);
         ++onPage;
         if (options.obs && !item.obs.trimmed().isEmpty())
             out << item.obs.left(kWide);
@@ -111,12 +110,10 @@ QStringList lines80(const TicketData &t, const Options &options, const QDateTime
 
     if (t.troco > Decimal())
         out << hyphens(kWide) << QStringLiteral("Troco para Levar para o Cliente..:") + money(t.troco, 16);
-    out << hyphens(kWide)
-        << QStringLiteral("Valor dos Produtos...................:") + money(t.valorProdutos(), 16)
+    out << hyphens(kWide) << QStringLiteral("Valor dos Produtos...................:") + money(t.valorProdutos(), 16)
         << QStringLiteral("Valor da Entrega.....................:") + money(t.valorEntrega(), 16)
         << QStringLiteral("Desconto.............................:") + money(t.desconto, 16)
-        << QStringLiteral("Valor Total com Desconto.............:") + money(t.total, 16)
-        << QStringLiteral("  ");
+        << QStringLiteral("Valor Total com Desconto.............:") + money(t.total, 16) << QStringLiteral("  ");
     const QString saida = t.horaS.isNull() ? QStringLiteral("Data/Hora Saida:__/__/___ - __:__")
                                            : QStringLiteral("Data/Hora Saida:") + BrFormat::date(t.dataS) +
                                                  QStringLiteral(" - ") + BrFormat::time(t.horaS);
@@ -160,8 +157,7 @@ QStringList lines40(const TicketData &t, const Options &options, const QDateTime
 
     if (t.troco > Decimal())
         out << hyphens(kNarrow) << QStringLiteral("Troco para Levar p/Cli.:") + money(t.troco, 16);
-    out << hyphens(kNarrow)
-        << QStringLiteral("Valor dos Produtos.....:") + money(t.valorProdutos(), 16)
+    out << hyphens(kNarrow) << QStringLiteral("Valor dos Produtos.....:") + money(t.valorProdutos(), 16)
         << QStringLiteral("Valor da Entrega.......:") + money(t.valorEntrega(), 16)
         << QStringLiteral("Desconto...............:") + money(t.desconto, 16)
         << QStringLiteral("Valor Total com Desc...:") + money(t.total, 16) << QStringLiteral("  ")

@@ -22,7 +22,7 @@ inline constexpr int kItemsPerPage = 40;
 inline constexpr int kDefaultNroLin = 4;
 
 struct Options {
-    bool obs = false;  // print the items' notes
+    bool obs = false; // print the items' notes
     int nroLin = kDefaultNroLin;
 };
 

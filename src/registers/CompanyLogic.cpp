@@ -26,8 +26,11 @@ RecordDescription makeDescription()
         text("EMP_FAX", "FAX:", 15, "FAXC"),
         text("EMP_HOMEP", "Home Page:", 80, "HomePC"),
         text("EMP_EMAIL", "Email:", 80, "EmailC"),
-        {.column = QStringLiteral("EMP_OBS"), .label = QStringLiteral("Observações:"),
-         .kind = FieldDescription::Kind::Memo, .width = 200, .parameter = QStringLiteral("OBSC")},
+        {.column = QStringLiteral("EMP_OBS"),
+         .label = QStringLiteral("Observações:"),
+         .kind = FieldDescription::Kind::Memo,
+         .width = 200,
+         .parameter = QStringLiteral("OBSC")},
     };
     d.customSelect = QStringLiteral("Select * From EMPRESA");
     d.failure.update = QStringLiteral("Ocorreu um Erro, tente novamente !\rErro:  ");
@@ -35,8 +38,10 @@ RecordDescription makeDescription()
     // The one company row is never deleted by the program: missing, it was
     // never there or its code was changed outside it.
     d.failure.missing = CompanyLogic::missingText();
-    const ModeSetup only{.title = QStringLiteral("Dados da Empresa"), .saveVisible = true,
-                         .saveCaption = QStringLiteral("Gravar"), .focus = ModeSetup::Focus::Name};
+    const ModeSetup only{.title = QStringLiteral("Dados da Empresa"),
+                         .saveVisible = true,
+                         .saveCaption = QStringLiteral("Gravar"),
+                         .focus = ModeSetup::Focus::Name};
     d.modes = {only, only, only, only};
     return d;
 }
@@ -48,7 +53,8 @@ QString CompanyLogic::missingText()
     return QStringLiteral("Os Dados da Empresa (código 001) não existem no Banco de Dados.");
 }
 
-CompanyLogic::CompanyLogic(AppContext &ctx) : RecordDataLogic(ctx, description())
+CompanyLogic::CompanyLogic(AppContext &ctx)
+    : RecordDataLogic(ctx, description())
 {
     open(Modo::Altera, QStringLiteral("001"));
     clear();
@@ -60,10 +66,7 @@ const RecordDescription &CompanyLogic::description()
     return d;
 }
 
-void CompanyLogic::applyDefaults()
-{
-    setField(kCodigo, QStringLiteral("001"));
-}
+void CompanyLogic::applyDefaults() { setField(kCodigo, QStringLiteral("001")); }
 
 CompanyHeader CompanyLogic::header() const
 {

@@ -5,7 +5,8 @@
 
 // The company data window's logic: the one Empresa row ("001"), changed in
 // place. A save refreshes the company values of the session.
-class CompanyLogic final : public RecordDataLogic {
+class CompanyLogic final : public RecordDataLogic
+{
 public:
     explicit CompanyLogic(AppContext &ctx);
 

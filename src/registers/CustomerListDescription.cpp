@@ -21,12 +21,14 @@ ListDescription customerListDescription()
     d.normaliseCode = [](const QString &t) { return Funcoes::completaZeros(t.trimmed(), CustomerLogic::kCodeWidth); };
     d.codeColumn = QStringLiteral("CLI_CODIGO");
     d.nameColumn = QStringLiteral("CLI_NOME");
-    const QStringList titles = {
-        QStringLiteral("Código"), QStringLiteral("Nome do Cliente"), QStringLiteral("Endereço"),
-        QStringLiteral("Nro."), QStringLiteral("Complemento"), QStringLiteral("Bairro"),
-        QStringLiteral("Cidade"), QStringLiteral("UF"), QStringLiteral("CEP"),
-        QStringLiteral("Telefone 1"), QStringLiteral("Telefone 2"), QStringLiteral("Telefone 3"),
-        QStringLiteral("Celular"), QStringLiteral("Contato"), QStringLiteral("Email")};
+    const QStringList titles = {QStringLiteral("Código"),      QStringLiteral("Nome do Cliente"),
+                                QStringLiteral("Endereço"),    QStringLiteral("Nro."),
+                                QStringLiteral("Complemento"), QStringLiteral("Bairro"),
+                                QStringLiteral("Cidade"),      QStringLiteral("UF"),
+                                QStringLiteral("CEP"),         QStringLiteral("Telefone 1"),
+                                QStringLiteral("Telefone 2"),  QStringLiteral("Telefone 3"),
+                                QStringLiteral("Celular"),     QStringLiteral("Contato"),
+                                QStringLiteral("Email")};
     const auto &fields = CustomerLogic::description().fields;
     for (int i = 0; i < titles.size(); ++i)
         d.columns.push_back(ColumnFormats::text(fields[size_t(i)].column, titles[i]));

@@ -38,8 +38,11 @@ RecordDescription makeDescription()
         text("CLI_CONTATO", "Contato:", 20, "cContato"),
         text("CLI_EMAIL", "Email", 80, "cEmail"),
         {.column = kDCad, .label = QStringLiteral("D.Cad"), .kind = K::Date, .parameter = QStringLiteral("dDCad")},
-        {.column = QStringLiteral("CLI_EREFER"), .label = QStringLiteral("Referência"), .kind = K::Memo,
-         .width = 200, .parameter = QStringLiteral("cERefer")},
+        {.column = QStringLiteral("CLI_EREFER"),
+         .label = QStringLiteral("Referência"),
+         .kind = K::Memo,
+         .width = 200,
+         .parameter = QStringLiteral("cERefer")},
     };
     d.audit = {AuditEvent::CadastroCliente, AuditEvent::AlteracaoCliente, AuditEvent::ExclusaoCliente};
     d.todayColumn = kDCad;
@@ -55,7 +58,8 @@ RecordDescription makeDescription()
 
 } // namespace
 
-CustomerLogic::CustomerLogic(AppContext &ctx) : RecordDataLogic(ctx, description())
+CustomerLogic::CustomerLogic(AppContext &ctx)
+    : RecordDataLogic(ctx, description())
 {
     clear();
 }
@@ -95,8 +99,7 @@ RecordSaveResult CustomerLogic::saved(RecordSave::Write write, const RecordSave:
 {
     const bool fromOrders = m_request.caller == Caller::OrderEntry;
     if (write == RecordSave::Write::Insert && fromOrders)
-        m_handBack = HandBack{m_request.field,
-                              m_request.field == OrderField::Telephone ? field(kFone) : outcome.code};
+        m_handBack = HandBack{m_request.field, m_request.field == OrderField::Telephone ? field(kFone) : outcome.code};
     RecordSaveResult result = RecordDataLogic::saved(write, outcome);
     result.reloadList = !fromOrders;
     if (write == RecordSave::Write::Insert)

@@ -6,7 +6,8 @@
 // The customer data window's logic: the register's description plus its own
 // rules (the contact from the name, telephone 1 from order entry and the
 // hand-back to order entry).
-class CustomerLogic final : public RecordDataLogic {
+class CustomerLogic final : public RecordDataLogic
+{
 public:
     static constexpr int kCodeWidth = 10;
 

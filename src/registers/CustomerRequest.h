@@ -15,8 +15,8 @@ struct CustomerRequest {
     Modo modo = Modo::Consulta;
     Caller caller = Caller::List;
     OrderField field = OrderField::Telephone; // adding from order entry only
-    QString code;           // the customer shown in change, delete and view
-    QString orderTelephone; // order entry's telephone text: it becomes telephone 1
+    QString code;                             // the customer shown in change, delete and view
+    QString orderTelephone;                   // order entry's telephone text: it becomes telephone 1
 
     static CustomerRequest fromList(Modo modo, const QString &code) { return {modo, Caller::List, {}, code, {}}; }
     // F7, or an unknown telephone / code answered Yes.

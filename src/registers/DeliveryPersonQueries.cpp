@@ -4,8 +4,8 @@
 
 namespace {
 
-const QString kFind = QStringLiteral(
-    "Select ENT_Codigo, ENT_Nome, ENT_Comissao From Entregadores Where ENT_Codigo=:cCodigo");
+const QString kFind =
+    QStringLiteral("Select ENT_Codigo, ENT_Nome, ENT_Comissao From Entregadores Where ENT_Codigo=:cCodigo");
 
 std::optional<DeliveryPerson> fromRows(const ResultSet &rows)
 {

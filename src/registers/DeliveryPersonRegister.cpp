@@ -29,14 +29,23 @@ RecordDescription makeData()
         text("ENT_BAIRRO", "Bairro:", 30, "cBairro"),
         text("ENT_CID", "Cidade:", 30, "cCid"),
         text("ENT_UF", "Estado:", 2, "cUF"),
-        {.column = QStringLiteral("ENT_CEP"), .label = QStringLiteral("CEP:"), .kind = K::Masked, .width = 10,
-         .parameter = QStringLiteral("cCep"), .mask = QStringLiteral("99.999-999")},
+        {.column = QStringLiteral("ENT_CEP"),
+         .label = QStringLiteral("CEP:"),
+         .kind = K::Masked,
+         .width = 10,
+         .parameter = QStringLiteral("cCep"),
+         .mask = QStringLiteral("99.999-999")},
         text("ENT_FONE", "Telefone:", 15, "cFone"),
         text("ENT_CELULAR", "Celular:", 15, "cCelular"),
-        {.column = QStringLiteral("ENT_DCAD"), .label = QStringLiteral("D.Cadastramento:"), .kind = K::Date,
+        {.column = QStringLiteral("ENT_DCAD"),
+         .label = QStringLiteral("D.Cadastramento:"),
+         .kind = K::Date,
          .parameter = QStringLiteral("dDCad")},
-        {.column = QStringLiteral("ENT_COMISSAO"), .label = QStringLiteral("Comissão do Valor da Entrega:"),
-         .kind = K::Percentage, .scale = 2, .parameter = QStringLiteral("nComissao")},
+        {.column = QStringLiteral("ENT_COMISSAO"),
+         .label = QStringLiteral("Comissão do Valor da Entrega:"),
+         .kind = K::Percentage,
+         .scale = 2,
+         .parameter = QStringLiteral("nComissao")},
     };
     d.audit = {AuditEvent::CadastroEntregador, AuditEvent::AlteracaoEntregador, AuditEvent::ExclusaoEntregador};
     d.requiredColumn = QStringLiteral("ENT_NOME");
@@ -87,7 +96,8 @@ ListDescription list()
         return byCode ? QStringLiteral("Select * From Entregadores Order By ENT_Codigo")
                       : QStringLiteral("Select * From Entregadores Order By ENT_Nome");
     };
-    d.gateCodes = {Modulo::EntregadoresNovo, Modulo::EntregadoresAltera, Modulo::EntregadoresExclui, Modulo::EntregadoresConsulta};
+    d.gateCodes = {Modulo::EntregadoresNovo, Modulo::EntregadoresAltera, Modulo::EntregadoresExclui,
+                   Modulo::EntregadoresConsulta};
     return d;
 }
 

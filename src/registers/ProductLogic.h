@@ -6,7 +6,8 @@
 
 // The product data window's logic: the register's description plus the price
 // and margin arithmetic, the own-product rule and the product's code checks.
-class ProductLogic final : public RecordDataLogic {
+class ProductLogic final : public RecordDataLogic
+{
 public:
     static constexpr int kCodeWidth = 10;
     using SaveResult = RecordSaveResult;

@@ -20,11 +20,18 @@ RecordDescription makeData()
               .digitsOnly = true};
     d.fields = {
         {.column = QStringLiteral("REG_CODIGO"), .label = QStringLiteral("Código:"), .width = kCodeWidth},
-        {.column = QStringLiteral("REG_DESC"), .label = QStringLiteral("Descrição:"), .width = 60,
+        {.column = QStringLiteral("REG_DESC"),
+         .label = QStringLiteral("Descrição:"),
+         .width = 60,
          .parameter = QStringLiteral("cDesc")},
-        {.column = QStringLiteral("REG_VALOR"), .label = QStringLiteral("Valor:"), .kind = K::Money,
+        {.column = QStringLiteral("REG_VALOR"),
+         .label = QStringLiteral("Valor:"),
+         .kind = K::Money,
          .parameter = QStringLiteral("nValor")},
-        {.column = QStringLiteral("REG_OBS"), .label = QStringLiteral("Obs.:"), .kind = K::Memo, .width = 300,
+        {.column = QStringLiteral("REG_OBS"),
+         .label = QStringLiteral("Obs.:"),
+         .kind = K::Memo,
+         .width = 300,
          .parameter = QStringLiteral("cObs")},
     };
     d.audit = {AuditEvent::CadastroRegiao, AuditEvent::AlteracaoRegiao, AuditEvent::ExclusaoRegiao};

@@ -17,7 +17,8 @@
 // texts of the column (codes, names and descriptions repeat over long
 // movement lists). Three million movement rows take about 100 MB this way
 // instead of gigabytes of variant cells.
-class CompactTable final : public ReportData {
+class CompactTable final : public ReportData
+{
 public:
     enum class Kind { Text, Number, Date };
     struct Column {

@@ -75,10 +75,7 @@ QString periodText(const Heading &h)
     return QStringLiteral("Período: ") + BrFormat::date(h.from) + QStringLiteral(" à ") + BrFormat::date(h.to);
 }
 
-QString partyText(const ListDescription &d, const Heading &h)
-{
-    return d.partyCaption + h.code + u'/' + h.name;
-}
+QString partyText(const ListDescription &d, const Heading &h) { return d.partyCaption + h.code + u'/' + h.name; }
 
 std::shared_ptr<const Definition> buildDefinition(const ListDescription &d, const Heading &h)
 {
@@ -112,8 +109,8 @@ std::shared_ptr<const Definition> buildDefinition(const ListDescription &d, cons
             def->detail.items.push_back(Item::field(x, 0, c.width, c.field, c.format, c.align));
         } else {
             def->detail.items.push_back(Item::field(x, 0, c.firstWidth, c.field, c.format, c.align));
-            def->detail.items.push_back(Item::field(x + c.firstWidth + 1, 0, c.width - c.firstWidth - 1,
-                                                    c.secondField, Format::Text, Align::Left));
+            def->detail.items.push_back(Item::field(x + c.firstWidth + 1, 0, c.width - c.firstWidth - 1, c.secondField,
+                                                    Format::Text, Align::Left));
         }
         x += c.width + kGap;
     }
@@ -132,8 +129,8 @@ std::shared_ptr<const Definition> buildDefinition(const ListDescription &d, cons
             def->sums.push_back(t.sum);
         if (t.label.isEmpty())
             continue;
-        const bool pair = t.nextToPrevious ||
-                          (i + 1 < d.totals.size() && d.totals[i + 1].nextToPrevious && !d.totals[i + 1].label.isEmpty());
+        const bool pair = t.nextToPrevious || (i + 1 < d.totals.size() && d.totals[i + 1].nextToPrevious &&
+                                               !d.totals[i + 1].label.isEmpty());
         if (any && !t.nextToPrevious)
             ty += kTotalRow;
         any = true;
@@ -141,8 +138,8 @@ std::shared_ptr<const Definition> buildDefinition(const ListDescription &d, cons
         const double slotWidth = pair ? 95 : 130;
         const double valueWidth = 35;
         sum.push_back(Item::label(slotX, ty, slotWidth - valueWidth - 1, t.label, Align::Left, Font::Bold));
-        sum.push_back(Item::total(slotX + slotWidth - valueWidth - 1, ty, valueWidth, t.sum.id, t.format,
-                                  Align::Right));
+        sum.push_back(
+            Item::total(slotX + slotWidth - valueWidth - 1, ty, valueWidth, t.sum.id, t.format, Align::Right));
     }
     def->summary.height = any ? ty + kTotalRow + 1 : 3;
 

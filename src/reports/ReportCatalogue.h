@@ -26,8 +26,8 @@ struct CatalogueEntry {
     QString menuText{};   // "Pedidos Fechados (por Data)"
     QString moduleCode{}; // permission module of the submenu ("6.4")
     DialogKind dialog = DialogKind::Period;
-    QString statement{};  // named parameters :dIni, :dFim, :cCodigo, :cOper
-    QString oper{};       // "EE" / "SS" for the entries-or-exits lists
+    QString statement{}; // named parameters :dIni, :dFim, :cCodigo, :cOper
+    QString oper{};      // "EE" / "SS" for the entries-or-exits lists
     Layout layout = Layout::PriceList;
     LayoutTexts texts{};
     QString outputKey{};

@@ -7,7 +7,8 @@
 
 // The rows a report runs over, read by position. A report never asks for a
 // row twice in a hot loop by column name: names are resolved once.
-class ReportData {
+class ReportData
+{
 public:
     virtual ~ReportData() = default;
     virtual int rowCount() const = 0;
@@ -23,9 +24,12 @@ public:
 };
 
 // A query result as report rows.
-class ResultSetData final : public ReportData {
+class ResultSetData final : public ReportData
+{
 public:
-    explicit ResultSetData(ResultSet rows) : m_rows(std::move(rows)) {}
+    explicit ResultSetData(ResultSet rows)
+        : m_rows(std::move(rows))
+    {}
     int rowCount() const override { return m_rows.size(); }
     int columnIndex(const QString &name) const override { return m_rows.columnIndex(name); }
     SqlValue value(int row, int column) const override { return m_rows.value(row, column); }

@@ -27,9 +27,9 @@ using Totals = QHash<QString, Decimal>;
 // What a computed item or a per-row height sees.
 struct Context {
     const ReportData *data = nullptr;
-    int row = -1;                  // detail rows only
+    int row = -1; // detail rows only
     const Document *document = nullptr;
-    int page = 0;                  // 1-based
+    int page = 0; // 1-based
     QDateTime printedAt;
 
     // The report's totals (summed on first use).
@@ -44,8 +44,8 @@ struct Item {
     double x = 0, y = 0, width = 0, height = 5;
     Align align = Align::Left;
     Font font = Font::Normal;
-    QString text;   // the text of a Text item; written in front of a Field or Total
-    QString name;   // column of a Field, id of a Total
+    QString text; // the text of a Text item; written in front of a Field or Total
+    QString name; // column of a Field, id of a Total
     Format format = Format::Text;
     std::function<QString(const Context &)> compute;
 
@@ -94,9 +94,9 @@ struct Definition {
     Band title;                  // first page only
     Band columnHeader;           // every page, or the first only
     bool columnHeaderEveryPage = true;
-    Band detail;                 // once per row
-    Band summary;                // after the last row, kept whole
-    Band pageFooter;             // every page, at the bottom
+    Band detail;     // once per row
+    Band summary;    // after the last row, kept whole
+    Band pageFooter; // every page, at the bottom
     std::vector<Sum> sums;
     std::vector<Derived> derived;
 

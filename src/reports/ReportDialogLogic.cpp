@@ -8,7 +8,10 @@
 
 using Report::DialogKind;
 
-ReportDialogLogic::ReportDialogLogic(AppContext &ctx, DialogKind kind) : m_ctx(ctx), m_kind(kind) {}
+ReportDialogLogic::ReportDialogLogic(AppContext &ctx, DialogKind kind)
+    : m_ctx(ctx)
+    , m_kind(kind)
+{}
 
 bool ReportDialogLogic::hasCode() const
 {
@@ -91,7 +94,8 @@ ReportProduced ReportDialogLogic::read(const Report::ReportProgress &progress, c
 }
 
 ReportProduced ReportDialogLogic::productList(AppContext &ctx, const QString &outputKey,
-                                              const Report::ReportProgress &progress, const Report::FirstPageReady &firstPage)
+                                              const Report::ReportProgress &progress,
+                                              const Report::FirstPageReady &firstPage)
 {
     return produceReport(ctx, outputKey, {}, progress, firstPage);
 }

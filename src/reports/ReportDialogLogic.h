@@ -23,7 +23,8 @@ struct ReportProduced {
 // The parameter dialogs' logic (period; customer, delivery person or
 // product with the period): the code padded and looked up on leaving and
 // again at "Imprimir", the dialog's messages, and the report run.
-class ReportDialogLogic {
+class ReportDialogLogic
+{
 public:
     enum class Focus { None, Code, InitialDate };
 

@@ -45,7 +45,9 @@ Document::Document(std::shared_ptr<const Definition> definition, std::shared_ptr
 
 Document::Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data,
                    QDateTime printedAt, Growing)
-    : m_def(std::move(definition)), m_data(std::move(data)), m_printedAt(std::move(printedAt))
+    : m_def(std::move(definition))
+    , m_data(std::move(data))
+    , m_printedAt(std::move(printedAt))
 {
     startPage(true, 0);
 }

@@ -33,18 +33,19 @@ struct Placement {
 // and its pages, laid out once when the document is made (the sums start from
 // zero for every document). Any page is placed on request, so showing page
 // 40,000 costs what showing page 1 does.
-class Document {
+class Document
+{
 public:
-    Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data,
-             QDateTime printedAt);
+    Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data, QDateTime printedAt);
 
     // A document laid out while its rows still arrive: pages are added by
     // layOutArrived() as the data grows, so the first page can be shown long
     // before the last row comes; finish() places the totals and ends it.
     // Finished, it has exactly the pages the whole document has.
-    struct Growing {};
-    Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data,
-             QDateTime printedAt, Growing);
+    struct Growing {
+    };
+    Document(std::shared_ptr<const Definition> definition, std::shared_ptr<const ReportData> data, QDateTime printedAt,
+             Growing);
     // Lays out the rows that came since the last call; gives the number of
     // whole pages now (the page being filled is not counted until it is full).
     int layOutArrived();

@@ -50,15 +50,18 @@ std::vector<ListTotal> movementTotals()
 {
     const QString q = QStringLiteral("MOV_QUANT"), v = QStringLiteral("MOV_VALOR");
     const QString ee = QStringLiteral("EE"), ss = QStringLiteral("SS");
-    ListTotal notEntries{.sum = {.id = QStringLiteral("naoEntradas"), .factors = {v},
-                                 .whenColumn = QStringLiteral("MOV_OPER"), .whenValue = ee, .whenNot = true}};
+    ListTotal notEntries{.sum = {.id = QStringLiteral("naoEntradas"),
+                                 .factors = {v},
+                                 .whenColumn = QStringLiteral("MOV_OPER"),
+                                 .whenValue = ee,
+                                 .whenNot = true}};
     ListTotal balance{.label = QStringLiteral("Balanço do Período:"), .sum = {.id = QStringLiteral("balanco")}};
     balance.derive = [](const Totals &t) {
         return t.value(QStringLiteral("naoEntradas")) - t.value(QStringLiteral("entradasValor"));
     };
     return {
-        sumOf(QStringLiteral("Total de Entradas(Quantidade):"), QStringLiteral("entradasQuant"), {q},
-              Format::Quantity, false, ee),
+        sumOf(QStringLiteral("Total de Entradas(Quantidade):"), QStringLiteral("entradasQuant"), {q}, Format::Quantity,
+              false, ee),
         sumOf(QStringLiteral("Total de Entradas(R$):"), QStringLiteral("entradasValor"), {v}, Format::Money, true, ee),
         sumOf(QStringLiteral("Total de Saídas(Quantidade):"), QStringLiteral("saidasQuant"), {q}, Format::Quantity,
               false, ss),
@@ -125,15 +128,15 @@ ListDescription describe(Layout layout, const LayoutTexts &t)
                 .headsEveryPage = false};
     case Layout::MovementsByDate:
         return {.title = QStringLiteral("Lista de Movimentação de Estoque Geral por Data"),
-                .columns = {movCodigo, text(kDescricao, QStringLiteral("PRO_DESCRICAO"), 60), movData, oper,
-                            movQuant, movValor},
+                .columns = {movCodigo, text(kDescricao, QStringLiteral("PRO_DESCRICAO"), 60), movData, oper, movQuant,
+                            movValor},
                 .totals = movementTotals(),
                 .legend = QStringLiteral("Legenda: EE=Entrada,  SS=Saída")};
     case Layout::EntriesOrExitsByDate:
-        return {.title = t.title,
-                .columns = {movCodigo, text(kDescricao, QStringLiteral("PRO_DESCRICAO"), 72), movData, movQuant,
-                            movValor},
-                .totals = quantityAndValue(t)};
+        return {
+            .title = t.title,
+            .columns = {movCodigo, text(kDescricao, QStringLiteral("PRO_DESCRICAO"), 72), movData, movQuant, movValor},
+            .totals = quantityAndValue(t)};
     case Layout::MovementsOfProduct:
         return {.title = QStringLiteral("Lista de Movimentação de Estoque por Produto"),
                 .partyLine = PartyLine::BelowPeriod,
@@ -141,12 +144,12 @@ ListDescription describe(Layout layout, const LayoutTexts &t)
                 .columns = {movData, oper, movQuant, movValor},
                 .totals = movementTotals()};
     case Layout::EntriesOrExitsOfProduct:
-        return {.title = t.title,
-                .partyLine = PartyLine::BelowPeriod,
-                .partyCaption = QStringLiteral("Produto:"),
-                .columns = {movData, text(QStringLiteral("Documento"), QStringLiteral("MOV_DOC"), 40), movQuant,
-                            movValor},
-                .totals = quantityAndValue(t)};
+        return {
+            .title = t.title,
+            .partyLine = PartyLine::BelowPeriod,
+            .partyCaption = QStringLiteral("Produto:"),
+            .columns = {movData, text(QStringLiteral("Documento"), QStringLiteral("MOV_DOC"), 40), movQuant, movValor},
+            .totals = quantityAndValue(t)};
     case Layout::ClosedOrCancelledOrders:
         return {.title = t.title,
                 .columns = {pedCodigo, pedCliente, date(QStringLiteral("Data"), t.dateField),

@@ -7,7 +7,10 @@
 
 namespace Report {
 
-ReportRequest::ReportRequest(Database &db, CompanyHeader company) : m_db(db), m_company(std::move(company)) {}
+ReportRequest::ReportRequest(Database &db, CompanyHeader company)
+    : m_db(db)
+    , m_company(std::move(company))
+{}
 
 ReportResult ReportRequest::run(const QString &key, const ReportParameters &parameters, const QDateTime &printedAt,
                                 const ReportProgress &progress, const FirstPageReady &firstPage) const
@@ -31,8 +34,8 @@ ReportResult ReportRequest::run(const QString &key, const ReportParameters &para
     const std::vector<CompactTable::Column> columns = neededColumns(report->description);
     auto table = std::make_shared<CompactTable>(columns);
     report->rows = table;
-    auto document = std::make_shared<Document>(buildDefinition(report->description, report->heading), table,
-                                               printedAt, Document::Growing{});
+    auto document = std::make_shared<Document>(buildDefinition(report->description, report->heading), table, printedAt,
+                                               Document::Growing{});
     report->document = document;
     bool firstPageTold = false;
 

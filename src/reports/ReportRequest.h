@@ -24,7 +24,7 @@ struct ReportParameters {
 struct ReportResult {
     enum class Outcome { Done, Cancelled, Failed, UnknownKey };
     Outcome outcome = Outcome::Failed;
-    QString error{}; // Failed: the database's own text
+    QString error{};                            // Failed: the database's own text
     std::shared_ptr<const ListReport> report{}; // Done only
 
     bool done() const { return outcome == Outcome::Done; }
@@ -45,7 +45,8 @@ using FirstPageReady = std::function<void(const std::shared_ptr<const ListReport
 // parameters, the rows kept in a compact table as they are fetched and laid
 // out into pages as they come, the heading filled. No widget; the windows and the
 // command-line tool share it.
-class ReportRequest {
+class ReportRequest
+{
 public:
     static constexpr qint64 kProgressRows = 5000;
 

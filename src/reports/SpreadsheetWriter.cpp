@@ -34,10 +34,7 @@ std::vector<SheetColumn> sheetColumns(const ListReport &report)
 bool isFigure(Format f) { return f == Format::Money || f == Format::Quantity; }
 
 // A figure as a spreadsheet reads it here: decimal comma, no thousands separator.
-QString csvFigure(const Decimal &v, Format f)
-{
-    return v.withScale(scaleOf(f)).toString().replace(u'.', u',');
-}
+QString csvFigure(const Decimal &v, Format f) { return v.withScale(scaleOf(f)).toString().replace(u'.', u','); }
 
 QString csvField(const QString &text)
 {
@@ -51,8 +48,7 @@ QString csvField(const QString &text)
 // The heading lines as the page shows them.
 QStringList headingLines(const ListReport &r)
 {
-    QStringList lines = {r.heading.companyName + QStringLiteral("  ") + r.heading.companyPhone,
-                         r.description.title};
+    QStringList lines = {r.heading.companyName + QStringLiteral("  ") + r.heading.companyPhone, r.description.title};
     if (r.description.partyLine == PartyLine::AbovePeriod)
         lines << partyText(r.description, r.heading);
     if (r.description.periodLine)
@@ -112,7 +108,8 @@ bool writeXlsx(const QString &path, const ListReport &report, QString *error)
     for (std::size_t c = 0; c < columns.size(); ++c) {
         widths[c] = std::max<int>(widths[c], int(columns[c].head.size()));
         for (int r = 0; r < sample; ++r)
-            widths[c] = std::max<int>(widths[c], int(formatValue(rows.value(r, columns[c].data), columns[c].format).size()));
+            widths[c] =
+                std::max<int>(widths[c], int(formatValue(rows.value(r, columns[c].data), columns[c].format).size()));
     }
     const auto totals = report.shownTotals();
     if (!columns.empty())

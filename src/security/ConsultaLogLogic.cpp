@@ -7,9 +7,8 @@
 
 namespace {
 
-const QString kSelect = QStringLiteral(
-    "Select L.LOG_CodUser, L.LOG_Descricao, L.LOG_Data, L.LOG_Hora, U.USU_Nome "
-    "From Log l Join Usuarios U on (l.LOG_CodUser =u.USU_Codigo)  Where ");
+const QString kSelect = QStringLiteral("Select L.LOG_CodUser, L.LOG_Descricao, L.LOG_Data, L.LOG_Hora, U.USU_Nome "
+                                       "From Log l Join Usuarios U on (l.LOG_CodUser =u.USU_Codigo)  Where ");
 const QString kOrder = QStringLiteral(" Order By l.LOG_DATA,l.LOG_HOra");
 
 } // namespace

@@ -14,12 +14,15 @@ struct AppContext;
 // The audit-log query: picking a user by code or login, and the lines of a
 // period (both dates inclusive) for that user or for all, in date and time
 // order. Lines of users no longer in Usuarios are not shown.
-class ConsultaLogLogic {
+class ConsultaLogLogic
+{
 public:
     static inline const QString kCodigoNaoCadastrado = QStringLiteral("Usuário não Cadastrado, tente outro código");
     static inline const QString kLoginNaoCadastrado = QStringLiteral("Usuário não Cadastrado, tente outro Login");
 
-    explicit ConsultaLogLogic(AppContext &ctx) : m_ctx(ctx) {}
+    explicit ConsultaLogLogic(AppContext &ctx)
+        : m_ctx(ctx)
+    {}
 
     static const std::vector<GridColumn> &columns();
 

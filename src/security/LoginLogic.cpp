@@ -11,12 +11,12 @@ LoginLogic::User LoginLogic::lookup(const QString &login, const QString &senha)
     // The texts go as typed: the database tells case apart and ignores
     // trailing spaces. An inactive user is not found, so the warning is the
     // same as for a wrong password and tells nothing about who exists.
-    const ResultSet rows = m_ctx.db.select(
-        QStringLiteral("Select USU_Codigo, USU_Login From Usuarios "
-                       "Where USU_Login=:LoginC and USU_Senha =:SenhaC and USU_Ativo = :AtivoC"),
-        {{QStringLiteral("LoginC"), login},
-         {QStringLiteral("SenhaC"), senha},
-         {QStringLiteral("AtivoC"), UserRules::kAtivo}});
+    const ResultSet rows =
+        m_ctx.db.select(QStringLiteral("Select USU_Codigo, USU_Login From Usuarios "
+                                       "Where USU_Login=:LoginC and USU_Senha =:SenhaC and USU_Ativo = :AtivoC"),
+                        {{QStringLiteral("LoginC"), login},
+                         {QStringLiteral("SenhaC"), senha},
+                         {QStringLiteral("AtivoC"), UserRules::kAtivo}});
     if (rows.isEmpty())
         return {};
     const Row row = rows.first();
@@ -47,7 +47,4 @@ bool LoginLogic::closingCheck(const QString &login, const QString &senha)
     return true;
 }
 
-QString LoginLogic::statusPanel() const
-{
-    return QStringLiteral("Usuario:") + m_ctx.session.loginUsuario;
-}
+QString LoginLogic::statusPanel() const { return QStringLiteral("Usuario:") + m_ctx.session.loginUsuario; }

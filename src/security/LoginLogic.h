@@ -8,13 +8,16 @@ struct AppContext;
 // typed and fills the session's user values. A failed or abandoned login ends the
 // program; that is a request the window's owner reads (programEndRequested),
 // never an exit from here.
-class LoginLogic {
+class LoginLogic
+{
 public:
     static inline const QString kTenteNovamente = QStringLiteral("Login ou Senha não Cadastrados, Tente Novamente");
     static inline const QString kSistemaFechado =
         QStringLiteral("Login ou Senha não Cadastrados, o Sistema será Fechado !");
 
-    explicit LoginLogic(AppContext &ctx) : m_ctx(ctx) {}
+    explicit LoginLogic(AppContext &ctx)
+        : m_ctx(ctx)
+    {}
 
     // "Entrar": true when the user was found (CodUsuario and LoginUsuario set;
     // the window closes); otherwise the warning and the window stays.

@@ -72,14 +72,8 @@ bool contains(const QString &code)
     return false;
 }
 
-QString storedCode(const QString &code)
-{
-    return code.leftJustified(kCodeWidth, u' ');
-}
+QString storedCode(const QString &code) { return code.leftJustified(kCodeWidth, u' '); }
 
-QString storedDescription(const QString &description)
-{
-    return description.leftJustified(kDescriptionWidth, u' ');
-}
+QString storedDescription(const QString &description) { return description.leftJustified(kDescriptionWidth, u' '); }
 
 } // namespace ModuleCodes

@@ -25,10 +25,7 @@ const std::vector<GridColumn> &PermissionsLogic::columns()
     return list;
 }
 
-bool PermissionsLogic::revoked(const Row &row)
-{
-    return row.text(QStringLiteral("PER_ATIVO")) == kNao;
-}
+bool PermissionsLogic::revoked(const Row &row) { return row.text(QStringLiteral("PER_ATIVO")) == kNao; }
 
 UserRules::Pick PermissionsLogic::leaveCode(const QString &typed)
 {
@@ -62,8 +59,8 @@ bool PermissionsLogic::altera(int row)
     const QString codMod = r.text(QStringLiteral("PER_CODMOD"));
     const QString novo = r.text(QStringLiteral("PER_ATIVO")) == kNao ? kSim : kNao;
 
-    if (novo == kNao && codMod.trimmed() == Modulo::Usuarios && !m_ctx.session.codUsuario.isEmpty()
-        && codUser == m_ctx.session.codUsuario) {
+    if (novo == kNao && codMod.trimmed() == Modulo::Usuarios && !m_ctx.session.codUsuario.isEmpty() &&
+        codUser == m_ctx.session.codUsuario) {
         m_ctx.messages.error(kPropriaPermissao);
         return false;
     }
@@ -73,11 +70,13 @@ bool PermissionsLogic::altera(int row)
         Transaction tx(m_ctx.db);
         // Only rows not yet at the new value: a row another workstation has
         // just toggled is reported instead of being toggled back.
-        const qint64 changed = m_ctx.db.execute(
-            tx,
-            QStringLiteral("Update Permissoes set PER_Ativo=:AtivoC Where PER_CodUser=:CodUserC and "
-                           "PER_CodMod=:CodModC and PER_Ativo is distinct from :AtivoC"),
-            {{QStringLiteral("AtivoC"), novo}, {QStringLiteral("CodUserC"), codUser}, {QStringLiteral("CodModC"), codMod}});
+        const qint64 changed =
+            m_ctx.db.execute(tx,
+                             QStringLiteral("Update Permissoes set PER_Ativo=:AtivoC Where PER_CodUser=:CodUserC and "
+                                            "PER_CodMod=:CodModC and PER_Ativo is distinct from :AtivoC"),
+                             {{QStringLiteral("AtivoC"), novo},
+                              {QStringLiteral("CodUserC"), codUser},
+                              {QStringLiteral("CodModC"), codMod}});
         if (changed == 0)
             throw DbError(kAlteradaEmOutraEstacao);
         tx.commit();

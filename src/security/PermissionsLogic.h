@@ -12,17 +12,19 @@ struct AppContext;
 // Granting and revoking one user's module codes. Each row is toggled on its
 // own; a user cannot revoke its own access to the user windows ("7.3"), so
 // nobody locks themselves out of this window.
-class PermissionsLogic {
+class PermissionsLogic
+{
 public:
     static inline const QString kNaoCadastrado = QStringLiteral("Usuário não Cadastrado, tente outro");
     static inline const QString kEscolhaUsuario = QStringLiteral("É preciso Escolher um Usuário");
     static inline const QString kFalha = QStringLiteral("Não Consegui Alterar a Permissão, Tente Novamente !\rErro:  ");
     static inline const QString kPropriaPermissao =
         QStringLiteral("Não é Possível Retirar do Usuário Logado a Permissão de Usuários !");
-    static inline const QString kAlteradaEmOutraEstacao =
-        QStringLiteral("A permissão foi alterada em outra estação");
+    static inline const QString kAlteradaEmOutraEstacao = QStringLiteral("A permissão foi alterada em outra estação");
 
-    explicit PermissionsLogic(AppContext &ctx) : m_ctx(ctx) {}
+    explicit PermissionsLogic(AppContext &ctx)
+        : m_ctx(ctx)
+    {}
 
     static const std::vector<GridColumn> &columns();
     // Rows drawn in red: the revoked ones.

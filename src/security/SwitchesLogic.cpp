@@ -11,10 +11,7 @@ namespace {
 const QString kSim = QStringLiteral("S");
 const QString kNao = QStringLiteral("N");
 
-QString flag(bool sim)
-{
-    return sim ? kSim : kNao;
-}
+QString flag(bool sim) { return sim ? kSim : kNao; }
 
 // The table holds exactly one row; an update that finds none has not saved.
 void requireOneRow(qint64 changed)
@@ -81,9 +78,9 @@ bool SwitchesLogic::saveLogin(bool sim)
     // (not as read earlier); turning it off turns them off with it.
     const qint64 changed =
         sim ? m_ctx.db.execute(tx, QStringLiteral("Update CONFIGURACOES SET LOGIN=:LoginC"), {{"LoginC", kSim}})
-            : m_ctx.db.execute(tx,
-                               QStringLiteral("Update CONFIGURACOES SET LOGIN=:LoginC, Permissao=:PermissaoC, Log=:LogC"),
-                               {{"LoginC", kNao}, {"PermissaoC", kNao}, {"LogC", kNao}});
+            : m_ctx.db.execute(
+                  tx, QStringLiteral("Update CONFIGURACOES SET LOGIN=:LoginC, Permissao=:PermissaoC, Log=:LogC"),
+                  {{"LoginC", kNao}, {"PermissaoC", kNao}, {"LogC", kNao}});
     requireOneRow(changed);
     tx.commit();
     return true;

@@ -9,7 +9,8 @@ struct AppContext;
 // the other two off with it, and they cannot be saved while it is off. The
 // login cannot be turned on while no user is active (nobody could log in).
 // The running program keeps the values it read at start.
-class SwitchesLogic {
+class SwitchesLogic
+{
 public:
     enum class Switch { Login, Permissao, Log };
 
@@ -30,7 +31,9 @@ public:
         bool chooseNao = false; // refused: the window sets its choice back to "Não"
     };
 
-    explicit SwitchesLogic(AppContext &ctx) : m_ctx(ctx) {}
+    explicit SwitchesLogic(AppContext &ctx)
+        : m_ctx(ctx)
+    {}
 
     // On showing: true ("Sim") when the stored switch is "S".
     bool isOn(Switch which);

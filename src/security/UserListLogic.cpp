@@ -15,7 +15,9 @@ ListDescription description()
     d.orders = {
         {.label = QStringLiteral("Código"), .column = d.codeColumn, .searchLabel = QStringLiteral("Código:")},
         {.label = QStringLiteral("Nome"), .column = d.nameColumn, .searchLabel = QStringLiteral("Nome:")},
-        {.label = QStringLiteral("Login"), .column = QStringLiteral("USU_LOGIN"), .searchLabel = QStringLiteral("Login:")},
+        {.label = QStringLiteral("Login"),
+         .column = QStringLiteral("USU_LOGIN"),
+         .searchLabel = QStringLiteral("Login:")},
     };
     d.orderOnShow = int(Order::Nome);
     d.orderKeepsRow = true;

@@ -26,17 +26,13 @@ bool storedActive(Transaction &tx, const QString &code)
 
 } // namespace
 
-UserLogic::UserLogic(AppContext &ctx) : RecordDataLogic(ctx, UserRegister::data()) {}
+UserLogic::UserLogic(AppContext &ctx)
+    : RecordDataLogic(ctx, UserRegister::data())
+{}
 
-bool UserLogic::ativo() const
-{
-    return values().yes(kAtivoColumn);
-}
+bool UserLogic::ativo() const { return values().yes(kAtivoColumn); }
 
-void UserLogic::setAtivo(bool ativo)
-{
-    values().setYes(kAtivoColumn, ativo);
-}
+void UserLogic::setAtivo(bool ativo) { values().setYes(kAtivoColumn, ativo); }
 
 std::optional<QString> UserLogic::proposeCode()
 {
@@ -85,10 +81,7 @@ bool UserLogic::check(std::optional<ModeSetup::Focus> &)
     return true;
 }
 
-bool UserLogic::checkRemove()
-{
-    return mayLeaveActive(kProprioExclui, kUltimoExclui);
-}
+bool UserLogic::checkRemove() { return mayLeaveActive(kProprioExclui, kUltimoExclui); }
 
 bool UserLogic::mayLeaveActive(const QString &self, const QString &last)
 {
@@ -126,12 +119,13 @@ void UserLogic::alongside(Transaction &tx, RecordSave::Write write, const QStrin
         m_ctx.db.execute(tx, QStringLiteral("Delete From Permissoes Where PER_CodUser=:CodUserC"),
                          {{QStringLiteral("CodUserC"), code}});
         for (const ModuleCode &m : ModuleCodes::table())
-            m_ctx.db.execute(tx,
-                             QStringLiteral("Insert Into Permissoes (PER_CODMOD, PER_Descricao, PER_CodUser, PER_Ativo) "
-                                            "Values (:CodModC, :DescricaoC, :CodUserC, 'S')"),
-                             {{QStringLiteral("CodModC"), ModuleCodes::storedCode(m.code)},
-                              {QStringLiteral("DescricaoC"), ModuleCodes::storedDescription(m.description)},
-                              {QStringLiteral("CodUserC"), code}});
+            m_ctx.db.execute(
+                tx,
+                QStringLiteral("Insert Into Permissoes (PER_CODMOD, PER_Descricao, PER_CodUser, PER_Ativo) "
+                               "Values (:CodModC, :DescricaoC, :CodUserC, 'S')"),
+                {{QStringLiteral("CodModC"), ModuleCodes::storedCode(m.code)},
+                 {QStringLiteral("DescricaoC"), ModuleCodes::storedDescription(m.description)},
+                 {QStringLiteral("CodUserC"), code}});
         return;
     }
     // Another workstation may be deactivating the others at this moment:

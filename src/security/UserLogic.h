@@ -13,7 +13,8 @@ struct AppContext;
 // first. Nobody can lock everyone out: the logged-in user cannot delete or
 // deactivate itself, and the last active user cannot be deleted or
 // deactivated. The password reaches the fields only in "Altera".
-class UserLogic final : public RecordDataLogic {
+class UserLogic final : public RecordDataLogic
+{
 public:
     static inline const QString kNomeVazio =
         QStringLiteral("O Campo Nome Completo do Usuários Precisa ser Preenchido !");

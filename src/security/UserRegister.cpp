@@ -20,28 +20,38 @@ RecordDescription makeData()
               .digitsOnly = true};
     d.fields = {
         {.column = QStringLiteral("USU_CODIGO"), .label = QStringLiteral("Código:"), .width = UserRules::kCodeWidth},
-        {.column = QStringLiteral("USU_NOME"), .label = QStringLiteral("Nome Completo do Usuário:"), .width = 50,
+        {.column = QStringLiteral("USU_NOME"),
+         .label = QStringLiteral("Nome Completo do Usuário:"),
+         .width = 50,
          .parameter = QStringLiteral("NomeC")},
-        {.column = QStringLiteral("USU_LOGIN"), .label = QStringLiteral("Login:"), .width = 10,
+        {.column = QStringLiteral("USU_LOGIN"),
+         .label = QStringLiteral("Login:"),
+         .width = 10,
          .parameter = QStringLiteral("LoginC")},
-        {.column = QStringLiteral("USU_SENHA"), .label = QStringLiteral("Senha:"), .width = 10,
+        {.column = QStringLiteral("USU_SENHA"),
+         .label = QStringLiteral("Senha:"),
+         .width = 10,
          .parameter = QStringLiteral("SenhaC")},
         {.column = kSenha2, .label = QStringLiteral("Redigite a Senha:"), .width = 10},
         // "Ativo" / "Inativo", stored "A" / "I" (bound by the logic).
-        {.column = QStringLiteral("USU_ATIVO"), .label = QStringLiteral("Ativo:"), .kind = K::YesNo,
-         .parameter = QStringLiteral("AtivoC"), .boundByLogic = true},
-        {.column = QStringLiteral("USU_DCAD"), .label = QStringLiteral("D.Cadastramento"), .kind = K::Date,
+        {.column = QStringLiteral("USU_ATIVO"),
+         .label = QStringLiteral("Ativo:"),
+         .kind = K::YesNo,
+         .parameter = QStringLiteral("AtivoC"),
+         .boundByLogic = true},
+        {.column = QStringLiteral("USU_DCAD"),
+         .label = QStringLiteral("D.Cadastramento"),
+         .kind = K::Date,
          .parameter = QStringLiteral("DCadC")},
     };
     // Explicit columns: the password is read for the window only, never for a list.
     d.customSelect = QStringLiteral("Select USU_Codigo, USU_Nome, USU_Login, USU_Senha, USU_Senha as USU_SENHA2, "
-                                       "USU_Ativo, USU_DCad From Usuarios Where USU_Codigo=:CodigoC");
+                                    "USU_Ativo, USU_DCad From Usuarios Where USU_Codigo=:CodigoC");
     d.audit = {AuditEvent::InclusaoUsuario, AuditEvent::AlteracaoUsuario, AuditEvent::ExclusaoUsuario};
     d.todayColumn = QStringLiteral("USU_DCAD");
     // The code is never typed: entering its field proposes it and moves on.
-    d.modes = RecordDescription::standardModes({.noun = QStringLiteral("Usuários"),
-                                                .changeCaption = QStringLiteral("Alterar"),
-                                                .codeProposed = true});
+    d.modes = RecordDescription::standardModes(
+        {.noun = QStringLiteral("Usuários"), .changeCaption = QStringLiteral("Alterar"), .codeProposed = true});
     return d;
 }
 

@@ -19,23 +19,20 @@ std::optional<UserRef> first(const ResultSet &rows)
 
 } // namespace
 
-QString normaliseCode(const QString &typed)
-{
-    return Funcoes::completaZeros(typed.trimmed(), kCodeWidth);
-}
+QString normaliseCode(const QString &typed) { return Funcoes::completaZeros(typed.trimmed(), kCodeWidth); }
 
 std::optional<UserRef> findByCode(Database &db, const QString &codigo)
 {
-    return first(db.select(
-        QStringLiteral("Select USU_Codigo, USU_Login, USU_Nome From Usuarios Where USU_Codigo=:CodigoC"),
-        {{QStringLiteral("CodigoC"), codigo}}));
+    return first(
+        db.select(QStringLiteral("Select USU_Codigo, USU_Login, USU_Nome From Usuarios Where USU_Codigo=:CodigoC"),
+                  {{QStringLiteral("CodigoC"), codigo}}));
 }
 
 std::optional<UserRef> findByLogin(Database &db, const QString &login)
 {
-    return first(db.select(
-        QStringLiteral("Select USU_Codigo, USU_Login, USU_Nome From Usuarios Where USU_Login=:LoginC"),
-        {{QStringLiteral("LoginC"), login}}));
+    return first(
+        db.select(QStringLiteral("Select USU_Codigo, USU_Login, USU_Nome From Usuarios Where USU_Login=:LoginC"),
+                  {{QStringLiteral("LoginC"), login}}));
 }
 
 Pick pickByCode(Database &db, MessageService &messages, const QString &typed, const QString &notFound)
@@ -61,8 +58,7 @@ Pick pickByLogin(Database &db, MessageService &messages, const QString &typed, c
 int activeUsers(Transaction &tx, const QString &except)
 {
     const ResultSet rows = tx.database().select(
-        tx,
-        QStringLiteral("Select Count(*) From Usuarios Where USU_Ativo = :AtivoC and USU_Codigo <> :CodigoC"),
+        tx, QStringLiteral("Select Count(*) From Usuarios Where USU_Ativo = :AtivoC and USU_Codigo <> :CodigoC"),
         {{QStringLiteral("AtivoC"), kAtivo}, {QStringLiteral("CodigoC"), except}});
     return int(rows.value(0, 0).toInt());
 }

@@ -14,9 +14,9 @@
 namespace {
 
 // Ordered by date and internal code so that the grid's pages follow each other.
-const QString kList = QStringLiteral(
-    "SElect m.*,p.PRO_Descricao From Mov_Estq m join Produtos p on (m.MOV_CodPro = p.PRO_Codigo) Where\n"
-    "m.MOV_Data Between :DataInicialD and :DataFinalD");
+const QString kList =
+    QStringLiteral("SElect m.*,p.PRO_Descricao From Mov_Estq m join Produtos p on (m.MOV_CodPro = p.PRO_Codigo) Where\n"
+                   "m.MOV_Data Between :DataInicialD and :DataFinalD");
 const QString kListProduct = QStringLiteral(" and MOV_CodPro=:CodigoC");
 const QString kOrder = QStringLiteral("\nOrder By m.MOV_Data, m.MOV_CodInt");
 
@@ -24,9 +24,10 @@ constexpr int kCashDocChars = 10;
 
 } // namespace
 
-MovementMaintenanceLogic::MovementMaintenanceLogic(AppContext &ctx) : m_ctx(ctx), m_rows(ctx.db)
-{
-}
+MovementMaintenanceLogic::MovementMaintenanceLogic(AppContext &ctx)
+    : m_ctx(ctx)
+    , m_rows(ctx.db)
+{}
 
 void MovementMaintenanceLogic::show()
 {
@@ -183,7 +184,8 @@ MovementMaintenanceLogic::Outcome MovementMaintenanceLogic::remove(std::int64_t 
                 const Decimal quant = r.value(QStringLiteral("MOV_QUANT")).toDecimal();
                 StockService::changeStockIfStocked(tx, product, oper == StockService::kEntry ? -quant : quant);
             }
-            Funcoes::gravaLog(m_ctx, tx, (revert ? AuditEvent::ManutMovEstqExcRev : AuditEvent::ManutMovEstqExc) + product);
+            Funcoes::gravaLog(m_ctx, tx,
+                              (revert ? AuditEvent::ManutMovEstqExcRev : AuditEvent::ManutMovEstqExc) + product);
             tx.commit();
         }
     } catch (const DbError &) {

@@ -11,7 +11,8 @@ struct AppContext;
 // The movement maintenance window's logic ("Manutenção de Movimentação de
 // Estoque"): the period and product filter, the grid's rows (read as the grid
 // scrolls), "Somente Excluir" and "Excluir e Reverter".
-class MovementMaintenanceLogic {
+class MovementMaintenanceLogic
+{
 public:
     enum class Outcome { Done, Refused, Failed };
 

@@ -30,7 +30,8 @@ const QString kUpdateProduct = QStringLiteral(
 
 } // namespace
 
-StockEntryLogic::StockEntryLogic(AppContext &ctx) : m_ctx(ctx)
+StockEntryLogic::StockEntryLogic(AppContext &ctx)
+    : m_ctx(ctx)
 {
     clear();
 }
@@ -63,7 +64,7 @@ bool StockEntryLogic::leaveCode()
     m_loaded.clear();
     ResultSet rows;
     try {
-    rows = m_ctx.db.select(kSelectProduct, {{QStringLiteral("cCodigo"), padded}});
+        rows = m_ctx.db.select(kSelectProduct, {{QStringLiteral("cCodigo"), padded}});
     } catch (const DbError &e) {
         m_ctx.messages.error(e.message());
         return false;
@@ -101,15 +102,9 @@ void StockEntryLogic::recomputeMargin()
         margin = BrFormat::percent(*m);
 }
 
-void StockEntryLogic::leaveCost()
-{
-    recomputeMargin();
-}
+void StockEntryLogic::leaveCost() { recomputeMargin(); }
 
-void StockEntryLogic::leavePrice()
-{
-    recomputeMargin();
-}
+void StockEntryLogic::leavePrice() { recomputeMargin(); }
 
 void StockEntryLogic::leaveMargin()
 {

@@ -11,7 +11,8 @@ struct AppContext;
 // the cost, margin and sale-price arithmetic, and "Gravar", which books in one
 // transaction the "EE" movement, the stock rise, the product's new prices and
 // limits, the cash debit and the audit line.
-class StockEntryLogic {
+class StockEntryLogic
+{
 public:
     using Focus = StockFocus;
 

@@ -24,7 +24,8 @@ const QString kTakeStock = QStringLiteral(
 
 } // namespace
 
-StockExitLogic::StockExitLogic(AppContext &ctx) : m_ctx(ctx)
+StockExitLogic::StockExitLogic(AppContext &ctx)
+    : m_ctx(ctx)
 {
     clear();
 }
@@ -54,8 +55,8 @@ bool StockExitLogic::leaveCode()
     m_loaded.clear();
     ResultSet rows;
     try {
-    rows = m_ctx.db.select(QStringLiteral("Select * FROM PRODUTOS Where PRO_Codigo=:cCodigo"),
-                                           {{QStringLiteral("cCodigo"), padded}});
+        rows = m_ctx.db.select(QStringLiteral("Select * FROM PRODUTOS Where PRO_Codigo=:cCodigo"),
+                               {{QStringLiteral("cCodigo"), padded}});
     } catch (const DbError &e) {
         m_ctx.messages.error(e.message());
         return false;
@@ -118,11 +119,14 @@ bool StockExitLogic::save()
             // write of the product's row, which stays locked until the commit:
             // no other workstation takes the same units meanwhile. A product
             // made on the spot keeps no stock and is never short of it.
-            if (m_ctx.db.execute(tx, kTakeStock, {{QStringLiteral("nQuant"), quant}, {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
-                refusal = m_ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From PRODUTOS Where PRO_Codigo=:cCodigo"),
-                                          {{QStringLiteral("cCodigo"), m_loaded}}).isEmpty()
-                              ? Refusal::NoProduct
-                              : Refusal::NotEnoughStock;
+            if (m_ctx.db.execute(tx, kTakeStock,
+                                 {{QStringLiteral("nQuant"), quant}, {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
+                refusal =
+                    m_ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From PRODUTOS Where PRO_Codigo=:cCodigo"),
+                                    {{QStringLiteral("cCodigo"), m_loaded}})
+                            .isEmpty()
+                        ? Refusal::NoProduct
+                        : Refusal::NotEnoughStock;
                 return false;
             }
             StockService::insertMovement(tx, {.productCode = m_loaded,

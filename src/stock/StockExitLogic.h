@@ -10,7 +10,8 @@ struct AppContext;
 // The stock exit window's logic ("Saída do Estoque"): loading the product and
 // "Gravar", which books in one transaction the "SS" movement, the stock drop
 // (for a product that keeps stock), the cash credit and the audit line.
-class StockExitLogic {
+class StockExitLogic
+{
 public:
     using Focus = StockFocus;
 

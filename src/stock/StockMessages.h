@@ -17,8 +17,7 @@ inline const QString kConfirmaExcluir = QStringLiteral("Tem certeza que deseja E
 inline const QString kConfirmaExcluirReverter =
     QStringLiteral("Tem certeza que deseja Excluir e Reverter essa Movimentação ?");
 inline const QString kNaoConseguiOperacao = QStringLiteral("Não Consegui Realizar a Operação, Tente Novamente");
-inline const QString kMovimentacaoJaExcluida =
-    QStringLiteral("Essa Movimentação já foi Excluída em outra Estação");
+inline const QString kMovimentacaoJaExcluida = QStringLiteral("Essa Movimentação já foi Excluída em outra Estação");
 // Followed by the order code.
 inline const QString kMovimentacaoDePedido = QStringLiteral(
     "Essa Movimentação é de um Item de Pedido e só pode ser desfeita excluindo o Item ou cancelando o Pedido:");

@@ -22,7 +22,8 @@ std::int64_t nextInternalCode(Transaction &tx)
 
 void insertMovementAs(Transaction &tx, std::int64_t codInt, const Movement &m)
 {
-    tx.database().execute(tx,
+    tx.database().execute(
+        tx,
         QStringLiteral("Insert into MOV_ESTQ (MOV_CodPro,MOV_Oper, MOV_Data,MOV_Valor,MOV_Quant,MOV_Doc, MOV_CodInt)\n"
                        "Values (:cCodigo,:cOper,:dData,:nValor,:nQuant,:cDoc,:nCodInt)"),
         {{"cCodigo", m.productCode},
@@ -77,7 +78,8 @@ bool moveQuantity(Transaction &tx, const QString &sql, const QString &productCod
 
 bool changeStock(Transaction &tx, const QString &productCode, const Decimal &delta)
 {
-    return moveQuantity(tx, QStringLiteral("Update Produtos SET PRO_Quant=PRO_Quant + :nQuant Where PRO_Codigo=:cCodigo"),
+    return moveQuantity(tx,
+                        QStringLiteral("Update Produtos SET PRO_Quant=PRO_Quant + :nQuant Where PRO_Codigo=:cCodigo"),
                         productCode, delta);
 }
 
@@ -92,8 +94,9 @@ bool changeStockIfStocked(Transaction &tx, const QString &productCode, const Dec
 bool deleteMovement(Transaction &tx, std::int64_t codInt, const QString &doc, const QString &oper)
 {
     return tx.database().execute(tx,
-               QStringLiteral("Delete From MOV_ESTQ Where MOV_CodInt=:nCodInt And Coalesce(MOV_Doc, '')=:cDoc And MOV_Oper=:cOper"),
-               {{"nCodInt", codInt}, {"cDoc", doc}, {"cOper", oper}}) > 0;
+                                 QStringLiteral("Delete From MOV_ESTQ Where MOV_CodInt=:nCodInt And Coalesce(MOV_Doc, "
+                                                "'')=:cDoc And MOV_Oper=:cOper"),
+                                 {{"nCodInt", codInt}, {"cDoc", doc}, {"cOper", oper}}) > 0;
 }
 
 } // namespace StockService

@@ -22,9 +22,9 @@ struct Movement {
     QString productCode; // as stored: right-aligned to 10 characters
     QString oper;        // kEntry or kExit
     QDate date;
-    Decimal value;       // NUMERIC(15,2)
-    Decimal quantity;    // NUMERIC(15,3)
-    QString doc;         // for an order item, the order code
+    Decimal value;    // NUMERIC(15,2)
+    Decimal quantity; // NUMERIC(15,3)
+    QString doc;      // for an order item, the order code
 };
 
 // A code taken meanwhile by another workstation is replaced by the next one

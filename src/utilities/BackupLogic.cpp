@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-BackupLogic::BackupLogic(AppContext &ctx, QString workDir) : m_ctx(ctx), m_workDir(std::move(workDir)) {}
+BackupLogic::BackupLogic(AppContext &ctx, QString workDir)
+    : m_ctx(ctx)
+    , m_workDir(std::move(workDir))
+{}
 
 void BackupLogic::prepare()
 {

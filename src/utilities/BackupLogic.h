@@ -10,7 +10,8 @@ struct AppContext;
 // The backup window's work. The backup is written under a temporary name
 // beside the chosen file and takes the chosen name only after the server has
 // finished without error, so a failed backup never costs the last good one.
-class BackupLogic {
+class BackupLogic
+{
 public:
     static inline const QString kSucesso = QStringLiteral("Backup dos Dados Realizado com Sucesso !");
     static inline const QString kFalha = QStringLiteral("Não Consegui Gerar o Backup, Tente Novamente !\rErro:  ");

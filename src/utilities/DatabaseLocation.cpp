@@ -33,10 +33,7 @@ DatabaseLocation DatabaseLocation::fromConfiguredFolder(const QString &configure
     return {.host = {}, .folder = configured, .embedded = false};
 }
 
-bool DatabaseLocation::filesReachable() const
-{
-    return host.isEmpty() || (isLoopback(host) && !throughServerOnly);
-}
+bool DatabaseLocation::filesReachable() const { return host.isEmpty() || (isLoopback(host) && !throughServerOnly); }
 
 QString DatabaseLocation::databaseFile() const { return fileInFolder(WorkingFiles::kDatabase); }
 

@@ -25,9 +25,10 @@ QString withSuffix(QString file, const QString &suffix)
 } // namespace
 
 RestoreLogic::RestoreLogic(AppContext &ctx, QString workDir, FilesAccess access)
-    : m_ctx(ctx), m_workDir(std::move(workDir)), m_access(access)
-{
-}
+    : m_ctx(ctx)
+    , m_workDir(std::move(workDir))
+    , m_access(access)
+{}
 
 void RestoreLogic::prepare()
 {
@@ -64,7 +65,7 @@ void RestoreLogic::escolheAPasta()
 QString RestoreLogic::refusalText(qint64 others)
 {
     const QString count = others == 1 ? QStringLiteral("Existe 1 Conexão de Outra Estação")
-                                       : QStringLiteral("Existem %1 Conexões de Outras Estações").arg(others);
+                                      : QStringLiteral("Existem %1 Conexões de Outras Estações").arg(others);
     return count + QStringLiteral(" com o Banco de Dados.\rFeche o Sistema nas Outras Estações e Tente Novamente !");
 }
 
@@ -252,8 +253,8 @@ QString RestoreLogic::leftOverText(const QString &previousFile, const QString &c
     if (!copyFile.isEmpty())
         text += QStringLiteral("%1: o Backup do Banco de Dados como Estava Antes da Restauração\r").arg(copyFile);
     text += QStringLiteral("%1: o Backup Escolhido, Já Restaurado\r").arg(aside);
-    text += QStringLiteral("Para Recolocar o Banco de Dados, Pare o Servidor e Copie %1 sobre %2").arg(previousFile,
-                                                                                                       m_databaseFile);
+    text += QStringLiteral("Para Recolocar o Banco de Dados, Pare o Servidor e Copie %1 sobre %2")
+                .arg(previousFile, m_databaseFile);
     return text + QStringLiteral(".");
 }
 

@@ -23,7 +23,8 @@ struct AppContext;
 //
 // After a successful restore the shared connection stays closed: the program
 // ends and the next start connects to the restored data.
-class RestoreLogic {
+class RestoreLogic
+{
 public:
     static inline const QString kSucesso = QStringLiteral(
         "A restauração foi efetuada com Sucesso,\r O Sistema Será Finalizado para Concluir a Restauração do Backup !");

@@ -40,9 +40,13 @@ QString lineText(const unsigned char *p, unsigned len)
 }
 
 // Owns the status object, the service attachment and the parameter builders.
-class Run {
+class Run
+{
 public:
-    Run() : m_raw(master()->getStatus()), m_st(m_raw) {}
+    Run()
+        : m_raw(master()->getStatus())
+        , m_st(m_raw)
+    {}
     ~Run()
     {
         if (m_spb)
@@ -184,13 +188,14 @@ void backup(const Target &target, const QString &databaseFile, const QString &ba
 {
     const QByteArray db = pathBytes(databaseFile);
     const QByteArray file = pathBytes(backupFile);
-    runService(target, isc_action_svc_backup,
-               [&](ThrowStatusWrapper *st, IXpbBuilder *spb) {
-                   spb->insertString(st, isc_spb_dbname, db.constData());
-                   spb->insertInt(st, isc_spb_options, 0);
-                   spb->insertString(st, isc_spb_bkp_file, file.constData());
-               },
-               progress, kBackupCompleted);
+    runService(
+        target, isc_action_svc_backup,
+        [&](ThrowStatusWrapper *st, IXpbBuilder *spb) {
+            spb->insertString(st, isc_spb_dbname, db.constData());
+            spb->insertInt(st, isc_spb_options, 0);
+            spb->insertString(st, isc_spb_bkp_file, file.constData());
+        },
+        progress, kBackupCompleted);
 }
 
 void restore(const Target &target, const QString &backupFile, const QString &databaseFile, const Progress &progress,
@@ -199,14 +204,15 @@ void restore(const Target &target, const QString &backupFile, const QString &dat
     const int options = existing == Existing::Replace ? isc_spb_res_replace | isc_spb_res_create : isc_spb_res_create;
     const QByteArray db = pathBytes(databaseFile);
     const QByteArray file = pathBytes(backupFile);
-    runService(target, isc_action_svc_restore,
-               [&](ThrowStatusWrapper *st, IXpbBuilder *spb) {
-                   spb->insertInt(st, isc_spb_options, options);
-                   spb->insertInt(st, isc_spb_res_page_size, kPageSize);
-                   spb->insertString(st, isc_spb_bkp_file, file.constData());
-                   spb->insertString(st, isc_spb_dbname, db.constData());
-               },
-               progress, kRestoreCompleted);
+    runService(
+        target, isc_action_svc_restore,
+        [&](ThrowStatusWrapper *st, IXpbBuilder *spb) {
+            spb->insertInt(st, isc_spb_options, options);
+            spb->insertInt(st, isc_spb_res_page_size, kPageSize);
+            spb->insertString(st, isc_spb_bkp_file, file.constData());
+            spb->insertString(st, isc_spb_dbname, db.constData());
+        },
+        progress, kRestoreCompleted);
 }
 
 void dropDatabase(const QString &connection, bool embedded)

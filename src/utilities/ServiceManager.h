@@ -14,8 +14,8 @@ namespace ServiceManager {
 using Progress = std::function<void(const QString &line)>;
 
 struct Target {
-    QString service;        // "service_mgr" or "host:service_mgr"
-    bool embedded = false;  // in-process engine only
+    QString service;       // "service_mgr" or "host:service_mgr"
+    bool embedded = false; // in-process engine only
 };
 
 void backup(const Target &target, const QString &databaseFile, const QString &backupFile, const Progress &progress);

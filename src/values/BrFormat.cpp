@@ -13,10 +13,7 @@ using WideInteger::i128;
 using WideInteger::pow10;
 
 // num / 10^places, rounded half away from zero.
-i128 dropPlaces(i128 num, int places)
-{
-    return places <= 0 ? num : WideInteger::roundedDiv(num, pow10(places));
-}
+i128 dropPlaces(i128 num, int places) { return places <= 0 ? num : WideInteger::roundedDiv(num, pow10(places)); }
 
 int digitCount(i128 v)
 {
@@ -87,10 +84,7 @@ QString digitsText(const Scaled &s, int decimals)
     return text;
 }
 
-int clampDecimals(int decimals)
-{
-    return std::clamp(decimals, 0, kMaxDecimals);
-}
+int clampDecimals(int decimals) { return std::clamp(decimals, 0, kMaxDecimals); }
 
 QString formatted(const Decimal &v, int decimals, int limit, const QString &prefix, const QString &suffix)
 {
@@ -101,10 +95,7 @@ QString formatted(const Decimal &v, int decimals, int limit, const QString &pref
 
 } // namespace
 
-QString number(const Decimal &v, int decimals)
-{
-    return formatted(v, decimals, kNumberDigits, QString(), QString());
-}
+QString number(const Decimal &v, int decimals) { return formatted(v, decimals, kNumberDigits, QString(), QString()); }
 
 QString money(const Decimal &v, int decimals)
 {
@@ -152,15 +143,9 @@ Leaving formatForLeaving(const QString &text, const FigureFormat &format)
     return {.text = number(*value, format.casaDecimal), .read = true};
 }
 
-QString date(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+QString date(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
-QString time(const QTime &t)
-{
-    return t.isValid() ? t.toString(QStringLiteral("hh:mm:ss")) : QString();
-}
+QString time(const QTime &t) { return t.isValid() ? t.toString(QStringLiteral("hh:mm:ss")) : QString(); }
 
 QString dateTime(const QDateTime &dt)
 {

@@ -64,10 +64,7 @@ Decimal Decimal::withScale(int scale) const
     return Decimal(narrow(roundedDiv(m_units, pow10(m_scale - scale))), scale);
 }
 
-std::int64_t Decimal::toInt64() const
-{
-    return narrow(i128(m_units) / pow10(m_scale));
-}
+std::int64_t Decimal::toInt64() const { return narrow(i128(m_units) / pow10(m_scale)); }
 
 int Decimal::significantDigits() const
 {
@@ -86,10 +83,7 @@ Decimal Decimal::operator+(const Decimal &o) const
     return Decimal(narrow(i128(withScale(s).m_units) + o.withScale(s).m_units), s);
 }
 
-Decimal Decimal::operator-(const Decimal &o) const
-{
-    return *this + (-o);
-}
+Decimal Decimal::operator-(const Decimal &o) const { return *this + (-o); }
 
 Decimal Decimal::operator*(const Decimal &o) const
 {
@@ -128,8 +122,8 @@ std::strong_ordering Decimal::operator<=>(const Decimal &o) const
 QString Decimal::toString(QChar decimalSeparator) const
 {
     const bool negative = m_units < 0;
-    const unsigned long long mag = negative ? 0ULL - static_cast<unsigned long long>(m_units)
-                                            : static_cast<unsigned long long>(m_units);
+    const unsigned long long mag =
+        negative ? 0ULL - static_cast<unsigned long long>(m_units) : static_cast<unsigned long long>(m_units);
     QString digits = QString::number(mag);
     if (m_scale > 0) {
         if (digits.size() <= m_scale)

@@ -9,12 +9,16 @@
 // NUMERIC(15,x) columns, money and quantities are carried in this type from
 // the database field to the screen and back; binary floating point never
 // touches them.
-class Decimal {
+class Decimal
+{
 public:
     static constexpr int kMaxScale = 9;
 
     constexpr Decimal() = default;
-    constexpr Decimal(std::int64_t units, int scale) : m_units(units), m_scale(scale) {}
+    constexpr Decimal(std::int64_t units, int scale)
+        : m_units(units)
+        , m_scale(scale)
+    {}
     static Decimal fromInt(std::int64_t v) { return Decimal(v, 0); }
 
     // Parses "-1234,56" or "1234.56" (one decimal separator, either ',' or '.'

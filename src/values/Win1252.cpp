@@ -4,10 +4,9 @@ namespace {
 
 // Code points of bytes 0x80..0x9F.
 constexpr char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 std::optional<char> encodeChar(char16_t c)
@@ -52,10 +51,11 @@ Encoded encode(const QString &text)
             // Shown as typed, a character outside the basic plane whole, with its code point.
             const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
             const uint point = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-            return {.bytes = {},
-                    .error = QStringLiteral("O caractere \"%1\" (U+%2) não pode ser gravado no banco de dados (WIN1252)")
-                                 .arg(text.mid(i, pair ? 2 : 1),
-                                      QString::number(point, 16).toUpper().rightJustified(4, u'0'))};
+            return {
+                .bytes = {},
+                .error =
+                    QStringLiteral("O caractere \"%1\" (U+%2) não pode ser gravado no banco de dados (WIN1252)")
+                        .arg(text.mid(i, pair ? 2 : 1), QString::number(point, 16).toUpper().rightJustified(4, u'0'))};
         }
         out[i] = *c;
     }

@@ -8,7 +8,8 @@
 // The message seam of a workstation that nobody watches: every box is counted
 // by its kind and text, questions are answered as a person taking orders
 // would (Yes to a cancellation, No to registering an unknown telephone).
-class CountingMessages final : public MessageService {
+class CountingMessages final : public MessageService
+{
 public:
     void message(const QString &t) override { note(QStringLiteral("mensagem"), t); }
     void information(const QString &t) override { note(QStringLiteral("informacao"), t); }

@@ -50,23 +50,29 @@ bool Shop::fill(AppContext &ctx, Shop &shop, QString &failure)
         customer.setRequest(CustomerRequest::fromList(Modo::Inclui, {}));
         customer.prepare();
         customer.enterCode();
-        if (!customer.leaveCode() ||
-            !saveRecord(customer, {{QStringLiteral("CLI_FONE"), fone}, {QStringLiteral("CLI_NOME"), QStringLiteral("Cliente %1").arg(i)},
-                                   {QStringLiteral("CLI_ENDER"), QStringLiteral("Rua %1").arg(i)}}, failure))
+        if (!customer.leaveCode() || !saveRecord(customer,
+                                                 {{QStringLiteral("CLI_FONE"), fone},
+                                                  {QStringLiteral("CLI_NOME"), QStringLiteral("Cliente %1").arg(i)},
+                                                  {QStringLiteral("CLI_ENDER"), QStringLiteral("Rua %1").arg(i)}},
+                                                 failure))
             return false;
         shop.telephones << fone;
     }
     RecordDataLogic person(ctx, DeliveryPersonRegister::data());
     for (int i = 1; i <= kDeliveryPersons; ++i) {
-        if (!addRecord(person, {{QStringLiteral("ENT_COMISSAO"), QStringLiteral("%1,50").arg(5 + i)},
-                                {QStringLiteral("ENT_NOME"), QStringLiteral("Entregador %1").arg(i)}}, failure))
+        if (!addRecord(person,
+                       {{QStringLiteral("ENT_COMISSAO"), QStringLiteral("%1,50").arg(5 + i)},
+                        {QStringLiteral("ENT_NOME"), QStringLiteral("Entregador %1").arg(i)}},
+                       failure))
             return false;
         shop.deliveryPersons << QString::number(i);
     }
     RecordDataLogic region(ctx, RegionRegister::data());
     for (int i = 1; i <= kRegions; ++i) {
-        if (!addRecord(region, {{QStringLiteral("REG_VALOR"), QStringLiteral("%1,25").arg(2 + i)},
-                                {QStringLiteral("REG_DESC"), QStringLiteral("Região %1").arg(i)}}, failure))
+        if (!addRecord(region,
+                       {{QStringLiteral("REG_VALOR"), QStringLiteral("%1,25").arg(2 + i)},
+                        {QStringLiteral("REG_DESC"), QStringLiteral("Região %1").arg(i)}},
+                       failure))
             return false;
         shop.regions << QString::number(i);
     }
@@ -86,8 +92,10 @@ bool Shop::fill(AppContext &ctx, Shop &shop, QString &failure)
         product.values().setYes(QStringLiteral("PRO_PF"), !stocked);
         product.leaveOwnProduct();
         product.values().setYes(QStringLiteral("PRO_FEITOHORA"), !stocked);
-        if (!saveRecord(product, {{QStringLiteral("PRO_UNID"), QStringLiteral("UN")},
-                                  {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Produto %1").arg(i)}}, failure))
+        if (!saveRecord(product,
+                        {{QStringLiteral("PRO_UNID"), QStringLiteral("UN")},
+                         {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Produto %1").arg(i)}},
+                        failure))
             return false;
         shop.products << QString::number(i);
         if (stocked)

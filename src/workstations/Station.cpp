@@ -28,18 +28,26 @@ namespace {
 QString moveName(Move move)
 {
     switch (move) {
-    case Move::Aberto: return QStringLiteral("Aberto");
-    case Move::Cancelar: return QStringLiteral("Cancelar");
-    case Move::EmAndamento: return QStringLiteral("Em Andamento");
-    case Move::SaiuEntrega: return QStringLiteral("Saiu p/ Entrega");
-    case Move::Fechado: return QStringLiteral("Fechado");
+    case Move::Aberto:
+        return QStringLiteral("Aberto");
+    case Move::Cancelar:
+        return QStringLiteral("Cancelar");
+    case Move::EmAndamento:
+        return QStringLiteral("Em Andamento");
+    case Move::SaiuEntrega:
+        return QStringLiteral("Saiu p/ Entrega");
+    case Move::Fechado:
+        return QStringLiteral("Fechado");
     }
     return {};
 }
 
-class Worker {
+class Worker
+{
 public:
-    explicit Worker(const Station::Options &o) : m_options(o), m_random(o.seed * 7919u + quint32(o.number))
+    explicit Worker(const Station::Options &o)
+        : m_options(o)
+        , m_random(o.seed * 7919u + quint32(o.number))
     {
         m_db.open(o.database);
         m_session.confLog = QStringLiteral("S");
@@ -84,7 +92,8 @@ private:
             ++m_counts[QStringLiteral("recusa: ") + step + QStringLiteral(": ") + m_messages.last().mid(6)];
         else
             ++m_counts[QStringLiteral("falha: ") + step + QStringLiteral(": ") +
-                       QString(m_messages.last()).replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"))];
+                       QString(m_messages.last())
+                           .replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("N"))];
     }
     bool failedBefore(int shownBefore, const QString &step)
     {
@@ -113,7 +122,8 @@ private:
                 count(QStringLiteral("item"), false, itemBefore);
                 continue;
             }
-            const bool saved = item.save(product, QString::number(1 + pick(3)), BrFormat::money(item.price()), {}).saved;
+            const bool saved =
+                item.save(product, QString::number(1 + pick(3)), BrFormat::money(item.price()), {}).saved;
             count(QStringLiteral("item"), saved, itemBefore);
         }
         if (chance(30) && !entry.leaveDiscount(QStringLiteral("1,%1").arg(pick(100), 2, 10, QLatin1Char('0'))))
@@ -149,7 +159,8 @@ private:
     void press(Move move, const QString &code)
     {
         OrderListLogic list(m_ctx);
-        OrderStatusLogic logic(m_ctx, list, [this](const QString &modo, const QString &c) { return deliveryWindow(modo, c); });
+        OrderStatusLogic logic(m_ctx, list,
+                               [this](const QString &modo, const QString &c) { return deliveryWindow(modo, c); });
         const int before = m_messages.shownCount();
         const OrderStatusLogic::Outcome outcome = logic.run(move, code);
         const QString step = moveName(move);
@@ -175,7 +186,8 @@ private:
     {
         const ResultSet rows = m_db.select(
             QStringLiteral("Select First 1 Skip %1 PED_Codigo From Pedidos Where PED_Situ In ('A','E','S','F') "
-                           "And PED_Data Is Not Null Order By PED_Codigo Descending").arg(skip));
+                           "And PED_Data Is Not Null Order By PED_Codigo Descending")
+                .arg(skip));
         return rows.isEmpty() ? QString() : rows.value(0, 0).toString();
     }
 

@@ -7,11 +7,12 @@
 // moving orders through their statuses as the windows do; the stock station
 // also books stock entries and exits, manual cash entries and pays and
 // cancels commissions. Every step is counted by what it came to.
-class Station {
+class Station
+{
 public:
     struct Options {
         QString database;
-        int number = 1;   // 1..stations
+        int number = 1; // 1..stations
         int stations = 1;
         int orders = 0;
         quint32 seed = 1;

@@ -90,8 +90,8 @@ QString line(QString text) { return text.replace(u'\t', u' ').replace(u'\n', u' 
 
 int runWorker(const Arguments &a)
 {
-    const QMap<QString, int> counts =
-        Station::run({.database = a.database, .number = a.worker, .stations = a.stations, .orders = a.orders, .seed = a.seed});
+    const QMap<QString, int> counts = Station::run(
+        {.database = a.database, .number = a.worker, .stations = a.stations, .orders = a.orders, .seed = a.seed});
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     for (auto it = counts.begin(); it != counts.end(); ++it)
@@ -165,7 +165,9 @@ int runCoordinator(const Arguments &a)
     for (auto it = total.begin(); it != total.end(); ++it)
         out << "  " << it.value() << '\t' << it.key() << '\n';
     out << QStringLiteral("%1 pedidos em %2 s: %3 pedidos/s\n")
-               .arg(taken).arg(seconds, 0, 'f', 1).arg(seconds > 0 ? taken / seconds : 0.0, 0, 'f', 1);
+               .arg(taken)
+               .arg(seconds, 0, 'f', 1)
+               .arg(seconds > 0 ? taken / seconds : 0.0, 0, 'f', 1);
 
     // The coordinator's own connection may have gone with the server: the
     // checks run on a new one, or the run ends saying the database is out of reach.

@@ -19,7 +19,8 @@ using Outcome = ConfigBancoDadosLogic::Outcome;
 
 const QString kLocationHead = ConnectionMessages::locationFailure(QString());
 
-class ConfigBancoDadosTest : public WorkDirTest {
+class ConfigBancoDadosTest : public WorkDirTest
+{
 protected:
     void SetUp() override
     {

@@ -19,7 +19,8 @@ QByteArray fileOrMissing(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-class FirstShowingTest : public DatabaseTest {
+class FirstShowingTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -31,9 +32,9 @@ protected:
     }
     void setSwitches(const char *login, const char *permissao, const char *log)
     {
-        db.execute(QStringLiteral("Update Configuracoes Set LOGIN=:cLogin, Permissao=:cPer, Log=:cLog"),
-                   {{QStringLiteral("cLogin"), login}, {QStringLiteral("cPer"), permissao},
-                    {QStringLiteral("cLog"), log}});
+        db.execute(
+            QStringLiteral("Update Configuracoes Set LOGIN=:cLogin, Permissao=:cPer, Log=:cLog"),
+            {{QStringLiteral("cLogin"), login}, {QStringLiteral("cPer"), permissao}, {QStringLiteral("cLog"), log}});
     }
     bool iniExists() const { return QFile::exists(QStringLiteral("vd.ini")); }
 
@@ -119,7 +120,11 @@ TEST_F(FirstShowingTest, LoginEndingTheProgramStopsTheWork)
 
 TEST_F(FirstShowingTest, ExistingIniIsReadNeverRewritten)
 {
-    struct Case { const char *name; QByteArray content; const char *tipoI, *obs, *nroLin; };
+    struct Case {
+        const char *name;
+        QByteArray content;
+        const char *tipoI, *obs, *nroLin;
+    };
     const Case cases[] = {
         {"own values", "[Impressora]\r\nTipoI=1\r\nOBS=S\r\nNroLin=6\r\n", "1", "S", "6"},
         {"names in any case, spaces, Unix lines", "[impressora]\ntipoi = 2\nobs=N\n", "2", "N", ""},
@@ -157,19 +162,15 @@ TEST_F(FirstShowingTest, AnErrorIsShownAndEndsTheWorkThere)
         bool switchesRead, headerRead;
     };
     const Case cases[] = {
-        {"upgrade fails", [this] {
+        {"upgrade fails",
+         [this] {
              db.execute(QStringLiteral("Update Versao Set Numero='1.0'"));
              upgradeFails = true;
-         }, false, false},
-        {"no Configuracoes table", [this] {
-             db.execute(QStringLiteral("Drop Table Configuracoes"));
-         }, false, false},
-        {"no Empresa table", [this] {
-             db.execute(QStringLiteral("Drop Table Empresa"));
-         }, true, false},
-        {"vd.ini unreadable", [] {
-             ASSERT_TRUE(QDir().mkdir(QStringLiteral("vd.ini")));
-         }, true, true},
+         },
+         false, false},
+        {"no Configuracoes table", [this] { db.execute(QStringLiteral("Drop Table Configuracoes")); }, false, false},
+        {"no Empresa table", [this] { db.execute(QStringLiteral("Drop Table Empresa")); }, true, false},
+        {"vd.ini unreadable", [] { ASSERT_TRUE(QDir().mkdir(QStringLiteral("vd.ini"))); }, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,17 +9,14 @@ using Kind = MessageService::Kind;
 
 TEST(FuncoesText, SoNumerosKeepsDigitsCommaAndMinus)
 {
-    struct Case { const char16_t *in; const char16_t *out; };
+    struct Case {
+        const char16_t *in;
+        const char16_t *out;
+    };
     const Case cases[] = {
-        {u"", u""},
-        {u"R$ 1.234,56", u"1234,56"},
-        {u"30,00%", u"30,00"},
-        {u"-5", u"-5"},
-        {u"1,000", u"1,000"},
-        {u"R$ -0,50", u"-0,50"},
-        {u"abc", u""},
-        {u" 12 . 3 ", u"123"},
-        {u"1-2,3,4", u"1-2,3,4"}, // order kept, nothing judged
+        {u"", u""},     {u"R$ 1.234,56", u"1234,56"}, {u"30,00%", u"30,00"},
+        {u"-5", u"-5"}, {u"1,000", u"1,000"},         {u"R$ -0,50", u"-0,50"},
+        {u"abc", u""},  {u" 12 . 3 ", u"123"},        {u"1-2,3,4", u"1-2,3,4"}, // order kept, nothing judged
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.in).toStdString());
@@ -29,15 +26,14 @@ TEST(FuncoesText, SoNumerosKeepsDigitsCommaAndMinus)
 
 TEST(FuncoesText, CompletaZerosFillsOnTheLeftNeverCuts)
 {
-    struct Case { const char *in; int width; const char *out; };
+    struct Case {
+        const char *in;
+        int width;
+        const char *out;
+    };
     const Case cases[] = {
-        {"42", 6, "000042"},
-        {"1234567", 6, "1234567"},
-        {"123456", 6, "123456"},
-        {"", 8, "00000000"},
-        {"7", 10, "0000000007"},
-        {"ab", 0, "ab"},
-        {"ab", -3, "ab"},
+        {"42", 6, "000042"},     {"1234567", 6, "1234567"}, {"123456", 6, "123456"}, {"", 8, "00000000"},
+        {"7", 10, "0000000007"}, {"ab", 0, "ab"},           {"ab", -3, "ab"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.in);
@@ -48,14 +44,15 @@ TEST(FuncoesText, CompletaZerosFillsOnTheLeftNeverCuts)
 TEST(FuncoesText, CompletaEspacosAlignsAndNeverCuts)
 {
     using A = Funcoes::Align;
-    struct Case { const char *in; int width; A align; const char *out; };
+    struct Case {
+        const char *in;
+        int width;
+        A align;
+        const char *out;
+    };
     const Case cases[] = {
-        {"abc", 5, A::Left, "abc  "},
-        {"abc", 5, A::Right, "  abc"},
-        {"abc", 3, A::Left, "abc"},
-        {"abcdef", 3, A::Left, "abcdef"},
-        {"abcdef", 3, A::Right, "abcdef"},
-        {"", 2, A::Left, "  "},
+        {"abc", 5, A::Left, "abc  "},     {"abc", 5, A::Right, "  abc"},     {"abc", 3, A::Left, "abc"},
+        {"abcdef", 3, A::Left, "abcdef"}, {"abcdef", 3, A::Right, "abcdef"}, {"", 2, A::Left, "  "},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.in) + (c.align == A::Left ? " / left" : " / right"));
@@ -63,19 +60,17 @@ TEST(FuncoesText, CompletaEspacosAlignsAndNeverCuts)
     }
 }
 
-class FuncoesOnDatabase : public DatabaseTest {
+class FuncoesOnDatabase : public DatabaseTest
+{
 protected:
     void grant(const QString &user, const QString &module, const QString &ativo)
     {
-        db.execute(QStringLiteral("Insert Into Permissoes (PER_CodUser, PER_CodMod, PER_Ativo) "
-                                  "Values (:cUser, :cMod, :cAtivo)"),
-                   {{QStringLiteral("cUser"), user}, {QStringLiteral("cMod"), module},
-                    {QStringLiteral("cAtivo"), ativo}});
+        db.execute(
+            QStringLiteral("Insert Into Permissoes (PER_CodUser, PER_CodMod, PER_Ativo) "
+                           "Values (:cUser, :cMod, :cAtivo)"),
+            {{QStringLiteral("cUser"), user}, {QStringLiteral("cMod"), module}, {QStringLiteral("cAtivo"), ativo}});
     }
-    qint64 logRows()
-    {
-        return db.select(QStringLiteral("Select Count(*) From LOG")).value(0, 0).toInt();
-    }
+    qint64 logRows() { return db.select(QStringLiteral("Select Count(*) From LOG")).value(0, 0).toInt(); }
 };
 
 TEST_F(FuncoesOnDatabase, TemPermissaoOnlyForActiveS)
@@ -87,7 +82,11 @@ TEST_F(FuncoesOnDatabase, TemPermissaoOnlyForActiveS)
     grant(QStringLiteral("000001"), QStringLiteral("123456789012345"), QStringLiteral("S"));
     grant(QStringLiteral("000002"), QStringLiteral("2.1"), QStringLiteral("s"));
 
-    struct Case { const char *user; const char *module; bool allowed; };
+    struct Case {
+        const char *user;
+        const char *module;
+        bool allowed;
+    };
     const Case cases[] = {
         {"000001", "1.1", true},
         {"000001", "1.2", false},
@@ -110,14 +109,15 @@ TEST_F(FuncoesOnDatabase, GateAppliesOnlyWithBothSwitchesOn)
     grant(QStringLiteral("000001"), QStringLiteral("1.1"), QStringLiteral("S"));
     session.codUsuario = QStringLiteral("000001");
 
-    struct Case { const char *login; const char *permissao; const char *module; bool allowed; };
+    struct Case {
+        const char *login;
+        const char *permissao;
+        const char *module;
+        bool allowed;
+    };
     const Case cases[] = {
-        {"N", "N", "6", true},
-        {"S", "N", "6", true},
-        {"N", "S", "6", true}, // login off: no user, every gate allows
-        {"S", "S", "6", false},
-        {"S", "S", "1.1", true},
-        {"s", "S", "6", true}, // only an upper-case S switches on
+        {"N", "N", "6", true},  {"S", "N", "6", true},   {"N", "S", "6", true}, // login off: no user, every gate allows
+        {"S", "S", "6", false}, {"S", "S", "1.1", true}, {"s", "S", "6", true}, // only an upper-case S switches on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.login) + c.permissao + " " + c.module);
@@ -129,7 +129,8 @@ TEST_F(FuncoesOnDatabase, GateAppliesOnlyWithBothSwitchesOn)
         if (c.allowed)
             EXPECT_TRUE(messages.shown().isEmpty());
         else
-            EXPECT_TRUE(messages.showedOnly(Kind::Warning, QStringLiteral("Usuário Sem Permissão para Entrar nesse Módulo")));
+            EXPECT_TRUE(
+                messages.showedOnly(Kind::Warning, QStringLiteral("Usuário Sem Permissão para Entrar nesse Módulo")));
     }
 }
 
@@ -169,7 +170,8 @@ TEST_F(FuncoesOnDatabase, GravaLogGoesWithItsTransaction)
     ASSERT_EQ(rows.size(), 1);
     const Row row = rows.first();
     EXPECT_EQ(row.text(QStringLiteral("LOG_CodUser")), QStringLiteral("000007"));
-    EXPECT_EQ(row.text(QStringLiteral("LOG_Descricao")), QStringLiteral("Alterado Ped. para Saiu par Entrega:00000002"));
+    EXPECT_EQ(row.text(QStringLiteral("LOG_Descricao")),
+              QStringLiteral("Alterado Ped. para Saiu par Entrega:00000002"));
     EXPECT_EQ(row.value(QStringLiteral("LOG_Data")).toDate(), QDate(2026, 3, 4));
     EXPECT_EQ(row.value(QStringLiteral("LOG_Hora")).toTime(), QTime(21, 15, 30));
 }

@@ -41,7 +41,8 @@ TEST(GuardedApplication, UncaughtErrorOfAHandlerIsShownAndTheProgramGoesOn)
     app->setErrorDisplay(nullptr);
 
     EXPECT_EQ(saves, 2);
-    const QString lost = ConnectionMessages::lostConnection(QStringLiteral("Unable to complete network request to host"));
+    const QString lost =
+        ConnectionMessages::lostConnection(QStringLiteral("Unable to complete network request to host"));
     EXPECT_TRUE(lost.startsWith(QStringLiteral("A Conexão com o Banco de Dados foi Perdida.")));
     EXPECT_EQ(shown, (QStringList{lost, QStringLiteral("falha"), lost}));
     EXPECT_TRUE(window.isVisible());

@@ -20,7 +20,9 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-class IniFileTest : public WorkDirTest {};
+class IniFileTest : public WorkDirTest
+{
+};
 
 TEST_F(IniFileTest, ReadsWhatWindowsToolsWrite)
 {

@@ -25,7 +25,8 @@ using Kind = MessageService::Kind;
 // The database goes away under a running program: every menu item and every
 // button of the windows they open shows its failure through the message seam;
 // the application's last net (GuardedApplication) never has to catch one.
-class LostConnectionTest : public DatabaseTest {
+class LostConnectionTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {

@@ -15,10 +15,7 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-QStringList P(const char *path)
-{
-    return QString::fromUtf8(path).split(QStringLiteral(" > "));
-}
+QStringList P(const char *path) { return QString::fromUtf8(path).split(QStringLiteral(" > ")); }
 
 // "path|code" for every title and item with a module code, in menu order,
 // "|hidden" for what the user never sees; plus the item count of each submenu
@@ -32,7 +29,8 @@ void describe(const QList<QAction *> &actions, const QStringList &parent, QStrin
         const QString code = a->property("moduleCode").toString();
         const bool listed = parent.isEmpty() || !code.isEmpty() || parent.size() == 1;
         if (listed)
-            out << path.join(QStringLiteral(" > ")) + u'|' + code + (a->isVisible() ? QString() : QStringLiteral("|hidden"));
+            out << path.join(QStringLiteral(" > ")) + u'|' + code +
+                       (a->isVisible() ? QString() : QStringLiteral("|hidden"));
         if (QMenu *m = a->menu()) {
             if (parent.size() == 1 && !code.isEmpty())
                 out << QStringLiteral("  %1 items").arg(m->actions().size());
@@ -41,7 +39,8 @@ void describe(const QList<QAction *> &actions, const QStringList &parent, QStrin
     }
 }
 
-class MainWindowTest : public DatabaseTest {
+class MainWindowTest : public DatabaseTest
+{
 protected:
     void grant(const char *module)
     {
@@ -147,7 +146,8 @@ TEST_F(MainWindowTest, TopLevelTitleOnlyWarnsItemsKeepTheirGates)
     window.setAction(MenuAction::ManutCli, [this] { ran << QStringLiteral("clientes"); });
     window.setAction(MenuAction::ManutPro, [this] { ran << QStringLiteral("produtos"); });
     window.setAction(MenuAction::ManutCCE, [this] { ran << QStringLiteral("comissao"); });
-    const ScriptedMessages::Shown denied{Kind::Warning, QStringLiteral("Usuário Sem Permissão para Entrar nesse Módulo")};
+    const ScriptedMessages::Shown denied{Kind::Warning,
+                                         QStringLiteral("Usuário Sem Permissão para Entrar nesse Módulo")};
 
     open("Relatórios");
     EXPECT_TRUE(messages.showedOnly(denied.kind, denied.text));
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, TopLevelTitleOnlyWarnsItemsKeepTheirGates)
     open("Cadastros");
     action("Cadastros > Clientes")->trigger();
     EXPECT_TRUE(messages.shown().isEmpty());
-    action("Cadastros > Produtos")->trigger(); // "1.3" not granted: abandoned after the warning
+    action("Cadastros > Produtos")->trigger();  // "1.3" not granted: abandoned after the warning
     action("Comissão Entregadores")->trigger(); // "4" not granted
     EXPECT_EQ(messages.shown(), QList<ScriptedMessages::Shown>({denied, denied}));
     EXPECT_EQ(ran, QStringList({QStringLiteral("clientes")}));
@@ -167,11 +167,10 @@ TEST_F(MainWindowTest, DeniedSubmenuOffersNoItems)
 {
     loginAsRestrictedUser();
     grant("7");
-    const char *usuarios[] = {"Manutenção de Usuários", "Configuração de Login", "Configuração de Log",
-                              "Consulta de Log", "Configuração de Permissão", "Dá/Retira Permissões"};
+    const char *usuarios[] = {"Manutenção de Usuários", "Configuração de Login",     "Configuração de Log",
+                              "Consulta de Log",        "Configuração de Permissão", "Dá/Retira Permissões"};
     for (const QString &id : {MenuAction::ManutUsuarios, MenuAction::ConfigLogin, MenuAction::ConfigLog,
-                              MenuAction::ConsultaLog, MenuAction::PermissaoUsuarios,
-                              MenuAction::DaRetiraPermissoes})
+                              MenuAction::ConsultaLog, MenuAction::PermissaoUsuarios, MenuAction::DaRetiraPermissoes})
         window.setAction(id, [this, id] { ran << id; });
 
     open("Utilitários");
@@ -223,10 +222,9 @@ TEST_F(MainWindowTest, FirstShowingFillsHeaderAndPanelsOnce)
     EXPECT_EQ(logins, 1);
     EXPECT_FALSE(ended);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmora Delivery"));
-    EXPECT_EQ(window.companyHeader(),
-              (CompanyHeader{QStringLiteral("Pizzaria Aurora"), QStringLiteral("Rua Um, 10"),
-                             QStringLiteral("3232-0000"), QStringLiteral("a@aurora.test"),
-                             QStringLiteral("aurora.test")}));
+    EXPECT_EQ(window.companyHeader(), (CompanyHeader{QStringLiteral("Pizzaria Aurora"), QStringLiteral("Rua Um, 10"),
+                                                     QStringLiteral("3232-0000"), QStringLiteral("a@aurora.test"),
+                                                     QStringLiteral("aurora.test")}));
     EXPECT_EQ(window.statusPanel(0), QStringLiteral("Velmora Informática"));
     EXPECT_EQ(window.statusPanel(1), QStringLiteral("Usuario:maria"));
     EXPECT_EQ(window.statusPanel(2), QStringLiteral("Versão:1.1.4-06022012"));

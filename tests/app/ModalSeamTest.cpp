@@ -18,7 +18,8 @@
 
 namespace {
 
-class ModalSeamTest : public DatabaseTest {
+class ModalSeamTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -74,8 +75,7 @@ TEST_F(ModalSeamTest, EveryMenuWindowOpensThroughTheSeam)
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         QWidget *w = QApplication::activeModalWidget();
         if (triggering && w) { // a loop of its own inside the item: a bare exec
-            ADD_FAILURE() << current.toStdString() << " opened " << w->metaObject()->className()
-                          << " around the seam";
+            ADD_FAILURE() << current.toStdString() << " opened " << w->metaObject()->className() << " around the seam";
             w->close();
         }
     });

@@ -34,7 +34,8 @@ namespace {
 // Every window a menu item opens, as it opens: at least as wide as its title
 // needs and with no label cut short. The windows are looked at while the item
 // runs (modal ones included) and closed again.
-class ReadableWindowsTest : public DatabaseTest {
+class ReadableWindowsTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -56,8 +57,7 @@ protected:
     void lookAndClose(const QString &item)
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w == &principal || !w->isVisible() || w->windowType() == Qt::Popup
-                || w->windowType() == Qt::ToolTip)
+            if (w == &principal || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
                 continue;
             // One look per window class and title: the report dialogs share both.
             const QString title = w->windowTitle();
@@ -91,7 +91,6 @@ public:
     }
 
 protected:
-
     TfPrincipal principal{ctx};
     QSet<QString> seen;
 };

@@ -14,9 +14,11 @@
 // it shows.
 namespace {
 
-class RealProgram {
+class RealProgram
+{
 public:
-    explicit RealProgram(const QString &workDir) : m_opened(workDir + QStringLiteral("/opened"))
+    explicit RealProgram(const QString &workDir)
+        : m_opened(workDir + QStringLiteral("/opened"))
     {
         m_process.setWorkingDirectory(workDir);
     }
@@ -71,7 +73,9 @@ void PrintTo(const StopCase &c, std::ostream *os) { *os << c.signalName << " wit
 // Stopped by a real signal while a register window is open (a desktop logout
 // sends SIGTERM, a terminal SIGINT or SIGHUP), the program ends as "Saída"
 // ends it, at once and with status 0.
-class StopSignalTest : public ::testing::TestWithParam<StopCase> {};
+class StopSignalTest : public ::testing::TestWithParam<StopCase>
+{
+};
 
 TEST_P(StopSignalTest, EndsTheProgramCleanlyWithinTwoSeconds)
 {

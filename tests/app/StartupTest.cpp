@@ -15,17 +15,17 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-const QString kLocalCauses = QStringLiteral(
-    "Não Consegui encontrar o Banco de Dados as Possíveis causas podem ser:\r"
-    " 1 - Verifique se o arquivo GDS32.DLL está na pasta onde está instalado o arquivo\r"
-    " 2 - Verique se o arquivo VD.FDB está na mesma pasta onde está instalado o sistema\r");
-const QString kLocationCauses = QStringLiteral(
-    "Não Consegui encontrar o Banco de Dados as Possíveis causas podem ser:\r"
-    " 1 - verifique se o FireBird está Ativo\r"
-    " 2 - Verique no arquivo Config.ini se o Path dos Dados está correto\r");
+const QString kLocalCauses =
+    QStringLiteral("Não Consegui encontrar o Banco de Dados as Possíveis causas podem ser:\r"
+                   " 1 - Verifique se o arquivo GDS32.DLL está na pasta onde está instalado o arquivo\r"
+                   " 2 - Verique se o arquivo VD.FDB está na mesma pasta onde está instalado o sistema\r");
+const QString kLocationCauses =
+    QStringLiteral("Não Consegui encontrar o Banco de Dados as Possíveis causas podem ser:\r"
+                   " 1 - verifique se o FireBird está Ativo\r"
+                   " 2 - Verique no arquivo Config.ini se o Path dos Dados está correto\r");
 const QString kTail = QStringLiteral("\r E diga o Código de Erro:");
-const QString kSupport = QStringLiteral(
-    "Caso não consiga resolver entre em Contato Através do Email suporte@velmora.com.br ou pelo Telefone (19) 3025-4100");
+const QString kSupport = QStringLiteral("Caso não consiga resolver entre em Contato Através do Email "
+                                        "suporte@velmora.com.br ou pelo Telefone (19) 3025-4100");
 
 // A failure box of the given kind: the causes, the support line, and a
 // non-empty error text from the database library.
@@ -49,7 +49,8 @@ TEST(ConnectionMessagesTest, FixedTextThenSupportLineThenTheErrorText)
 }
 
 // Runs the start-up in a working directory, recording what each step did.
-class StartupTest : public WorkDirTest {
+class StartupTest : public WorkDirTest
+{
 protected:
     Startup::Outcome run()
     {
@@ -166,8 +167,7 @@ TEST_F(StartupTest, SairDoProgramaEndsAtOnceWithoutAnotherMessage)
 
     EXPECT_EQ(run(), Startup::Outcome::Quit);
     // Only the box the person asked for; no failure is reported and nothing is created.
-    EXPECT_EQ(messages.shown(),
-              (QList<ScriptedMessages::Shown>{{Kind::Information, "Banco de Dados Encontrado"}}));
+    EXPECT_EQ(messages.shown(), (QList<ScriptedMessages::Shown>{{Kind::Information, "Banco de Dados Encontrado"}}));
     EXPECT_EQ(events, QStringList{"setup"});
     EXPECT_FALSE(WorkingFiles::exists(workDir(), QStringLiteral("Config.ini")));
 }
@@ -221,7 +221,9 @@ TEST_F(StartupTest, AnErrorWhileCreatingAGroupShowsTheStartupFailureAndEnds)
 // structure 11 (the 2.x family), which this engine refuses. Whichever way the
 // folder is found, the person reads what it means and what to do, once, and
 // the program ends without the message that blames a missing library.
-class OldDatabaseTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+class OldDatabaseTest : public StartupTest, public ::testing::WithParamInterface<bool>
+{
+};
 
 TEST_P(OldDatabaseTest, IsExplainedOnceAndTheProgramEnds)
 {
@@ -229,7 +231,7 @@ TEST_P(OldDatabaseTest, IsExplainedOnceAndTheProgramEnds)
     {
         QFile fdb(QStringLiteral("vd.fdb"));
         ASSERT_TRUE(fdb.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(fdb.seek(18)); // the header page's structure version, after the page size
+        ASSERT_TRUE(fdb.seek(18));               // the header page's structure version, after the page size
         const char ods11[] = {0x0b, char(0x80)}; // 11, with the flag of a Firebird-made file
         ASSERT_EQ(fdb.write(ods11, 2), 2);
     }
@@ -269,7 +271,8 @@ TEST_F(StartupTest, ASecondCopyOnALocalInstallationIsToldTheProgramIsOpen)
     ScriptedMessages secondMessages;
     Startup second(secondConexao, secondMessages, {});
     EXPECT_EQ(second.run(), Startup::Outcome::Ended);
-    EXPECT_TRUE(secondMessages.showedOnly(Kind::Error, ConnectionMessages::alreadyOpen(QDir(workDir()).absolutePath())));
+    EXPECT_TRUE(
+        secondMessages.showedOnly(Kind::Error, ConnectionMessages::alreadyOpen(QDir(workDir()).absolutePath())));
     EXPECT_FALSE(secondDb.isOpen());
 
     first.reset();

@@ -11,10 +11,7 @@
 
 namespace {
 
-QColor backgroundOf(const QWidget *w)
-{
-    return w->palette().color(QPalette::Base);
-}
+QColor backgroundOf(const QWidget *w) { return w->palette().color(QPalette::Base); }
 
 // The combo box, memo and button paint their own focus colour, with no help
 // from the window: in the focus colour while focused, back to normal when the

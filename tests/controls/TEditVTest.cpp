@@ -11,7 +11,8 @@ namespace {
 
 // A window with a plain line edit holding the focus at first, the field under
 // test and a text field after it.
-class TEditVTest : public ::testing::Test {
+class TEditVTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -40,7 +41,12 @@ protected:
 
 TEST_F(TEditVTest, KeystrokeFilterPerKindOfField)
 {
-    struct Case { const char *name; void (TEditV::*kind)(); const char *keys; const char *text; };
+    struct Case {
+        const char *name;
+        void (TEditV::*kind)();
+        const char *keys;
+        const char *text;
+    };
     const Case cases[] = {
         {"money turns '.' into ','", &TEditV::makeMoney, "12.5", "12,5"},
         {"money keeps ','", &TEditV::makeMoney, "12,5", "12,5"},
@@ -95,7 +101,12 @@ TEST_F(TEditVTest, EnteringShowsTheBareFigureAllSelected)
 
 TEST_F(TEditVTest, LeavingFormatsTheFigure)
 {
-    struct Case { const char *name; void (TEditV::*kind)(); const char *typed; const char *shown; };
+    struct Case {
+        const char *name;
+        void (TEditV::*kind)();
+        const char *typed;
+        const char *shown;
+    };
     const Case cases[] = {
         {"quantity", &TEditV::makeQuantity, "1234,5", "1.234,500"},
         {"money", &TEditV::makeMoney, "1234,5", "R$ 1.234,50"},
@@ -115,7 +126,11 @@ TEST_F(TEditVTest, LeavingFormatsTheFigure)
 
 TEST_F(TEditVTest, UnreadableFigureGetsZeroTextAndKeepsTheFocus)
 {
-    struct Case { void (TEditV::*kind)(); const char *typed; const char *zero; };
+    struct Case {
+        void (TEditV::*kind)();
+        const char *typed;
+        const char *zero;
+    };
     const Case cases[] = {
         {&TEditV::makeMoney, "", "0,00"},
         {&TEditV::makePercentage, "", "0,00%"},

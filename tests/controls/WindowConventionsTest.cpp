@@ -20,7 +20,8 @@ namespace {
 
 // A data window with one control of each kind, in tab order, and a default
 // button that counts its clicks.
-class WindowConventionsTest : public ::testing::Test {
+class WindowConventionsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

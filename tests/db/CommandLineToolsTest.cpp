@@ -22,7 +22,8 @@ struct Outcome {
     QString err;
 };
 
-class CommandLineToolTest : public WorkDirTest, public ::testing::WithParamInterface<Tool> {
+class CommandLineToolTest : public WorkDirTest, public ::testing::WithParamInterface<Tool>
+{
 protected:
     Outcome run(const QStringList &args)
     {
@@ -34,8 +35,8 @@ protected:
         p.setProcessEnvironment(env);
         p.start(QString::fromUtf8(GetParam().path), args);
         EXPECT_TRUE(p.waitForFinished(30000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
 };
 

@@ -7,12 +7,14 @@
 
 namespace {
 
-class DatabaseLayer : public DatabaseTest {};
+class DatabaseLayer : public DatabaseTest
+{
+};
 
 TEST(NamedParametersTest, ReplacesNamesKeepsQuotedColonsAndRepeats)
 {
-    const auto p = NamedParameters::parse(
-        QStringLiteral("Select ':x' as a, \"A:B\" From T Where A=:nDesconto and B=:cCodigo or C=:nDesconto -- :no\n/* :no */"));
+    const auto p = NamedParameters::parse(QStringLiteral(
+        "Select ':x' as a, \"A:B\" From T Where A=:nDesconto and B=:cCodigo or C=:nDesconto -- :no\n/* :no */"));
     EXPECT_EQ(p.sql, QStringLiteral("Select ':x' as a, \"A:B\" From T Where A=? and B=? or C=? -- :no\n/* :no */"));
     EXPECT_EQ(p.names, (QStringList{"nDesconto", "cCodigo", "nDesconto"}));
 }
@@ -24,8 +26,7 @@ TEST_F(DatabaseLayer, TextRoundTripsWin1252AndTrailingSpaces)
     for (const QString &s : samples) {
         SCOPED_TRACE(s.toStdString());
         db.execute(QStringLiteral("Delete From Clientes"));
-        db.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo, CLI_Nome) Values ('1', :cNome)"),
-                   {{"cNome", s}});
+        db.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo, CLI_Nome) Values ('1', :cNome)"), {{"cNome", s}});
         const auto rows = db.select(QStringLiteral("Select cli_nome From Clientes"));
         EXPECT_EQ(rows.value(0, "CLI_NOME").toString(), s);
     }
@@ -60,8 +61,8 @@ TEST_F(DatabaseLayer, UnencodableCharacterIsAClearError)
             ADD_FAILURE() << "no error";
         } catch (const DbError &e) {
             EXPECT_EQ(e.category(), DbError::Category::Encoding);
-            EXPECT_EQ(e.message(), QStringLiteral("O caractere %1 não pode ser gravado no banco de dados (WIN1252)")
-                                       .arg(c.named));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("O caractere %1 não pode ser gravado no banco de dados (WIN1252)").arg(c.named));
         }
     }
     EXPECT_TRUE(db.select(QStringLiteral("Select * From Clientes")).isEmpty());
@@ -69,14 +70,22 @@ TEST_F(DatabaseLayer, UnencodableCharacterIsAClearError)
 
 TEST_F(DatabaseLayer, NumericScalesAreExact)
 {
-    struct Case { const char *quant; const char *valor; const char *min; };
-    const Case cases[] = {{"1234.567", "-0.01", "0"}, {"-999999999999.999", "9999999999999.99", "-42"},
+    struct Case {
+        const char *quant;
+        const char *valor;
+        const char *min;
+    };
+    const Case cases[] = {{"1234.567", "-0.01", "0"},
+                          {"-999999999999.999", "9999999999999.99", "-42"},
                           {"0.001", "0.10", "999999999999999"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.quant);
         db.execute(QStringLiteral("Delete From Produtos"));
-        db.execute(QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Quant, PRO_PVenda, PRO_Min) Values ('1', :q, :v, :m)"),
-                   {{"q", *Decimal::parse(c.quant, u'.')}, {"v", *Decimal::parse(c.valor, u'.')}, {"m", *Decimal::parse(c.min, u'.')}});
+        db.execute(QStringLiteral(
+                       "Insert Into Produtos (PRO_Codigo, PRO_Quant, PRO_PVenda, PRO_Min) Values ('1', :q, :v, :m)"),
+                   {{"q", *Decimal::parse(c.quant, u'.')},
+                    {"v", *Decimal::parse(c.valor, u'.')},
+                    {"m", *Decimal::parse(c.min, u'.')}});
         const auto r = db.select(QStringLiteral("Select PRO_Quant, PRO_PVenda, PRO_Min From Produtos")).first();
         EXPECT_EQ(r.value("PRO_QUANT").toDecimal().toString(), QString::fromLatin1(c.quant));
         EXPECT_EQ(r.value("PRO_QUANT").toDecimal().scale(), 3);
@@ -87,7 +96,8 @@ TEST_F(DatabaseLayer, NumericScalesAreExact)
 
 TEST_F(DatabaseLayer, DatesTimesAndNulls)
 {
-    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Data, PED_Hora, PED_DataS, PED_HoraS) Values ('1', :d, :t, :dn, :tn)"),
+    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Data, PED_Hora, PED_DataS, PED_HoraS) Values ('1', "
+                              ":d, :t, :dn, :tn)"),
                {{"d", QDate(2026, 2, 28)}, {"t", QTime(23, 59, 58, 120)}, {"dn", QDate()}, {"tn", SqlValue::null()}});
     const auto r = db.select(QStringLiteral("Select * From Pedidos")).first();
     EXPECT_EQ(r.value("PED_DATA").toDate(), QDate(2026, 2, 28));
@@ -99,10 +109,13 @@ TEST_F(DatabaseLayer, DatesTimesAndNulls)
 
 TEST_F(DatabaseLayer, RepeatedParameterAndColonInLiteral)
 {
-    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Desconto, PED_VDesc, PED_Obs) Values ('1', :nDesconto, :nDesconto, 'hora: 10:30')"),
+    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Desconto, PED_VDesc, PED_Obs) Values ('1', "
+                              ":nDesconto, :nDesconto, 'hora: 10:30')"),
                {{"nDesconto", Decimal(250, 2)}});
-    const auto r = db.select(QStringLiteral("Select * From Pedidos Where PED_Desconto = :nDesconto and PED_VDesc = :nDesconto"),
-                             {{"NDESCONTO", Decimal(25, 1)}}).first();
+    const auto r =
+        db.select(QStringLiteral("Select * From Pedidos Where PED_Desconto = :nDesconto and PED_VDesc = :nDesconto"),
+                  {{"NDESCONTO", Decimal(25, 1)}})
+            .first();
     EXPECT_EQ(r.text("PED_OBS"), QStringLiteral("hora: 10:30"));
     EXPECT_EQ(r.value("PED_VDESC").toDecimal(), Decimal(250, 2));
 }
@@ -167,7 +180,8 @@ TEST_F(DatabaseLayer, TooLongTextIsToldInPortuguese)
         db.execute(QStringLiteral("Insert Into Clientes (CLI_Codigo, CLI_UF) Values ('1', :c)"), {{"c", "SPX"}});
         FAIL();
     } catch (const DbError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Texto maior do que o campo permite (cabem 2 caracteres, foram digitados 3)"));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Texto maior do que o campo permite (cabem 2 caracteres, foram digitados 3)"));
     }
 }
 

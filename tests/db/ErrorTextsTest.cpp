@@ -34,7 +34,7 @@ TEST(ErrorTexts, TheCommonRoutinesFailInPortuguese)
     } cases[] = {
         {"a code that is not a number", [] { KeyAllocator::nextCodeAfter(SqlValue(QStringLiteral("00A1")), 6); },
          QStringLiteral("'00A1' não é um número inteiro válido")},
-        {"a product out of range", [&] { huge * Decimal(2, 0); },
+        {"a product out of range", [&] { huge *Decimal(2, 0); },
          QStringLiteral("Valor numérico fora do limite permitido")},
         {"a division by zero", [] { Decimal(1, 0).divide(Decimal(0, 2), 2); }, QStringLiteral("Divisão por zero")},
     };

@@ -29,13 +29,14 @@ void expectSameRowsAsSelect(Database &db)
     int index = 0;
     QStringList names;
     Database::RowSink values{.columns = [&](const QStringList &c) { names = c; },
-                             .row = [&](const std::vector<SqlValue> &v) {
-                                 for (int c = 0; c < whole.columns().size(); ++c)
-                                     EXPECT_EQ(v.at(std::size_t(c)), whole.value(index, c))
-                                         << "row " << index << " column " << c;
-                                 ++index;
-                                 return true;
-                             }};
+                             .row =
+                                 [&](const std::vector<SqlValue> &v) {
+                                     for (int c = 0; c < whole.columns().size(); ++c)
+                                         EXPECT_EQ(v.at(std::size_t(c)), whole.value(index, c))
+                                             << "row " << index << " column " << c;
+                                     ++index;
+                                     return true;
+                                 }};
     EXPECT_EQ(db.selectEach(tx, kRows, params, values), 1600);
     EXPECT_EQ(index, 1600);
     EXPECT_EQ(names, whole.columns());
@@ -43,20 +44,22 @@ void expectSameRowsAsSelect(Database &db)
     // In place: the exact units and days the values are made of; stopping
     // inside a batch hands over no more rows.
     index = 0;
-    Database::FetchedRowSink inPlace{.columns = {}, .row = [&](const FetchedRow &row) {
-                                         EXPECT_EQ(row.value(7), whole.value(index, 7));
-                                         EXPECT_EQ(Decimal(row.units(2), row.scale(2)), whole.value(index, 2).toDecimal());
-                                         EXPECT_EQ(row.julianDay(3), whole.value(index, 3).toDate().toJulianDay());
-                                         EXPECT_EQ(Win1252::decode(row.bytes(1).data(), int(row.bytes(1).size())),
-                                                   whole.value(index, 1).toString());
-                                         return ++index < 777;
-                                     }};
+    Database::FetchedRowSink inPlace{
+        .columns = {}, .row = [&](const FetchedRow &row) {
+            EXPECT_EQ(row.value(7), whole.value(index, 7));
+            EXPECT_EQ(Decimal(row.units(2), row.scale(2)), whole.value(index, 2).toDecimal());
+            EXPECT_EQ(row.julianDay(3), whole.value(index, 3).toDate().toJulianDay());
+            EXPECT_EQ(Win1252::decode(row.bytes(1).data(), int(row.bytes(1).size())), whole.value(index, 1).toString());
+            return ++index < 777;
+        }};
     EXPECT_EQ(db.selectEach(tx, kRows, params, inPlace), 777);
     EXPECT_EQ(index, 777);
     tx.commit();
 }
 
-class FetchedRows : public WorkDirTest {};
+class FetchedRows : public WorkDirTest
+{
+};
 
 TEST_F(FetchedRows, EmbeddedEngineGivesWhatSelectGives)
 {

@@ -7,7 +7,11 @@ namespace {
 
 TEST(KeyAllocatorRules, NextCodeAfterMaximum)
 {
-    struct Case { SqlValue max; int width; const char *next; };
+    struct Case {
+        SqlValue max;
+        int width;
+        const char *next;
+    };
     const Case cases[] = {
         {SqlValue(QStringLiteral("0000000099")), 10, "0000000100"},
         {SqlValue(QStringLiteral("0000000010")), 10, "0000000011"},
@@ -31,7 +35,9 @@ TEST(KeyAllocatorRules, InternalCodesStartPerLedger)
     EXPECT_EQ(KeyAllocator::nextInternalAfter(SqlValue(Decimal(0, 0)), 0), 1);
 }
 
-class KeyAllocatorOnDatabase : public DatabaseTest {};
+class KeyAllocatorOnDatabase : public DatabaseTest
+{
+};
 
 TEST_F(KeyAllocatorOnDatabase, AllocatesFromTablesAndRetestsAtSaving)
 {

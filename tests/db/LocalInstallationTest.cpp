@@ -11,7 +11,9 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-class LocalInstallationTest : public WorkDirTest {};
+class LocalInstallationTest : public WorkDirTest
+{
+};
 
 // The menu's first start on a computer: the per-user folder does not exist.
 TEST_F(LocalInstallationTest, FirstStartMakesALocalInstallationSaidOnceThatStartsUp)
@@ -24,8 +26,9 @@ TEST_F(LocalInstallationTest, FirstStartMakesALocalInstallationSaidOnceThatStart
     const QFileInfo fdb(QDir(folder).filePath(WorkingFiles::kDatabase));
     ASSERT_TRUE(fdb.exists());
     // Nothing of the making is left beside it.
-    EXPECT_EQ(QDir(workDir() + QStringLiteral("/home/ana")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("Velmora")});
+    EXPECT_EQ(
+        QDir(workDir() + QStringLiteral("/home/ana")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("Velmora")});
 
     // The program starts on it as on any local installation.
     Database db;

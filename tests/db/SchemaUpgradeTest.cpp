@@ -18,7 +18,8 @@ const QList<ScriptedMessages::Shown> kSuccessBoxes{
 const QStringList kDropped{"IDX_PEDIDOS_2", "IDX_REGIOES_2", "IDX_CLIENTES_CODIGO_DESC"};
 const QByteArray kOldVdIni = "[Impressora]\r\nTipoI=1\r\nOBS=S\r\nNroLin=8\r\n";
 
-class SchemaUpgradeTest : public DatabaseTest {
+class SchemaUpgradeTest : public DatabaseTest
+{
 protected:
     // Makes the fresh database look like one left by an older program.
     void makeOld(const QString &version)
@@ -60,15 +61,11 @@ TEST_F(SchemaUpgradeTest, EachVersionGroupGetsItsSteps)
     };
     const QByteArray fixed = "[Impressora]\r\nTipoI=1\r\nOBS=S\r\nNroLin=4\r\n";
     const std::vector<Case> cases{
-        {"1.0.1-11082006", true, fixed, true, true},
-        {"1.0.1-11082006", false, {}, true, true},
-        {"1.0.2-24112006", true, fixed, true, true},
-        {"1.0.5-31072008", true, kOldVdIni, true, true},
-        {"1.0.7-30062009", false, {}, true, true},
-        {"1.1.2-08072011", true, kOldVdIni, false, true},
+        {"1.0.1-11082006", true, fixed, true, true},        {"1.0.1-11082006", false, {}, true, true},
+        {"1.0.2-24112006", true, fixed, true, true},        {"1.0.5-31072008", true, kOldVdIni, true, true},
+        {"1.0.7-30062009", false, {}, true, true},          {"1.1.2-08072011", true, kOldVdIni, false, true},
         {"1.0.5-31072008 ", true, kOldVdIni, false, false}, // not a known version: every character counts
-        {"1.1.4-06022011", true, kOldVdIni, false, false},
-        {"", true, kOldVdIni, false, false},
+        {"1.1.4-06022011", true, kOldVdIni, false, false},  {"", true, kOldVdIni, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(("version \"" + c.version + "\"" + (c.withVdIni ? " with vd.ini" : "")).toStdString());

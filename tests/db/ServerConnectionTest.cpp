@@ -10,7 +10,8 @@
 // sets VELMORA_TEST_SERVER to its "host" or "host/port").
 namespace {
 
-class ServerConnectionTest : public ServerDatabaseTest {
+class ServerConnectionTest : public ServerDatabaseTest
+{
 protected:
     void TearDown() override
     {
@@ -43,7 +44,8 @@ TEST_F(ServerConnectionTest, StartupReachesTheServerFolderOfConfigIni)
 TEST_F(ServerConnectionTest, SetupTestsAndSavesAServerFolder)
 {
     ConfigBancoDadosLogic logic(conexao, messages);
-    EXPECT_EQ(logic.testar(m_server + QStringLiteral(":/pasta/que/nao/existe")), ConfigBancoDadosLogic::Outcome::Failed);
+    EXPECT_EQ(logic.testar(m_server + QStringLiteral(":/pasta/que/nao/existe")),
+              ConfigBancoDadosLogic::Outcome::Failed);
     EXPECT_EQ(logic.testar(remoteFolder()), ConfigBancoDadosLogic::Outcome::Found);
     EXPECT_EQ(logic.gravar(remoteFolder()), ConfigBancoDadosLogic::Outcome::Saved);
     EXPECT_EQ(conexao.configuredFolder(), remoteFolder());

@@ -15,7 +15,8 @@ namespace {
 
 const QString kNewPassword = QStringLiteral("Troca#2026");
 
-class ServerPasswordTest : public WorkDirTest {
+class ServerPasswordTest : public WorkDirTest
+{
 protected:
     void SetUp() override
     {

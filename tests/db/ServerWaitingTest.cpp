@@ -20,7 +20,8 @@ using Kind = MessageService::Kind;
 
 // The operator, scripted: what is done when the waiting shows, whether to
 // connect again.
-class ScriptedWaiting final : public ServerWaiting {
+class ScriptedWaiting final : public ServerWaiting
+{
 public:
     void waiting(PendingCall &call) override
     {
@@ -45,7 +46,8 @@ public:
     int failedReconnects = 0;
 };
 
-class ServerWaitingTest : public DatabaseTest {
+class ServerWaitingTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -64,7 +66,10 @@ protected:
             DatabaseTest::TearDown();
     }
     QString remotePath() const { return server->address() + u':' + dbPath(); }
-    qint64 regions(Database &other) { return other.select(QStringLiteral("Select count(*) From Regioes")).value(0, 0).toInt(); }
+    qint64 regions(Database &other)
+    {
+        return other.select(QStringLiteral("Select count(*) From Regioes")).value(0, 0).toInt();
+    }
 
     std::unique_ptr<OwnServer> server;
     ScriptedWaiting operatorSide;
@@ -72,7 +77,8 @@ protected:
 
 TEST_F(ServerWaitingTest, AFrozenServerShowsTheWaitingAndResumingLetsTheCallFinish)
 {
-    db.execute(QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
+    db.execute(
+        QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
     operatorSide.onWaiting = [this](PendingCall &call) {
         EXPECT_FALSE(call.isFinished());
         server->resume();
@@ -91,9 +97,11 @@ TEST_F(ServerWaitingTest, GivingUpOnAFrozenServerRollsBackWhatTheTransactionWrot
     operatorSide.onWaiting = [](PendingCall &call) { call.giveUp(); };
     try {
         Transaction tx(db);
-        db.execute(tx, QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
+        db.execute(tx, QStringLiteral(
+                           "Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
         server->freeze();
-        db.execute(tx, QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000002', 'Sul', 3)"));
+        db.execute(tx,
+                   QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000002', 'Sul', 3)"));
         tx.commit();
         ADD_FAILURE() << "the frozen server answered";
     } catch (const DbError &e) {
@@ -108,7 +116,8 @@ TEST_F(ServerWaitingTest, GivingUpOnAFrozenServerRollsBackWhatTheTransactionWrot
     other.open(remotePath());
     EXPECT_EQ(regions(other), 0) << "the first row went with the transaction";
     // No lock of the dead transaction is left behind.
-    other.execute(QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Norte', 1)"));
+    other.execute(
+        QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Norte', 1)"));
     EXPECT_EQ(regions(other), 1);
 }
 
@@ -147,7 +156,8 @@ TEST_F(ServerWaitingTest, GivingUpASaveKeepsWhatWasTypedAndTheNextSaveOffersToCo
 
 TEST_F(ServerWaitingTest, GivingUpACallTheServerWorksOnCancelsOnlyThatCall)
 {
-    db.execute(QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
+    db.execute(
+        QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
     Database other;
     other.open(remotePath());
     Transaction holder(other);
@@ -172,7 +182,8 @@ TEST_F(ServerWaitingTest, GivingUpACallTheServerWorksOnCancelsOnlyThatCall)
 
 TEST_F(ServerWaitingTest, AKilledServerOffersToConnectAgainAtEveryCallUntilItIsBack)
 {
-    db.execute(QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
+    db.execute(
+        QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
     const int port = server->port();
     server->kill();
 
@@ -205,7 +216,8 @@ TEST_F(ServerWaitingTest, AKilledServerOffersToConnectAgainAtEveryCallUntilItIsB
 
 TEST_F(ServerWaitingTest, ARestartedServerIsConnectedAgainAtTheFirstFailureAndTheNextClickWorks)
 {
-    db.execute(QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
+    db.execute(
+        QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000001', 'Centro', 4.5)"));
     const int port = server->port();
     server->kill();
     server.reset();

@@ -10,7 +10,8 @@
 // connections through it.
 namespace {
 
-class TwoConnections : public WorkDirTest, public ::testing::WithParamInterface<const char *> {
+class TwoConnections : public WorkDirTest, public ::testing::WithParamInterface<const char *>
+{
 protected:
     void SetUp() override
     {

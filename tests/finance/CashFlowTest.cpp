@@ -7,7 +7,8 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-class CashFlowTest : public DatabaseTest {
+class CashFlowTest : public DatabaseTest
+{
 protected:
     void add(int codInt, const QDate &date, const char *dc, const char *valor, const char *doc = "")
     {
@@ -112,7 +113,8 @@ TEST_F(CashFlowTest, AnEntryByHandIsBookedAndTheWindowCleared)
         EXPECT_FALSE(entry.gravar());
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown()[0].kind, Kind::Warning);
-        EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
+        EXPECT_TRUE(
+            messages.shown()[0].text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
         EXPECT_EQ(entry.documento, QString::fromLatin1(doc));
     }
     EXPECT_EQ(count(), 1);
@@ -144,7 +146,8 @@ TEST_F(CashFlowTest, DeletingChecksThatTheRowWent)
     db.execute(QStringLiteral("Delete From Caixa Where CAI_CodInt=2"));
     EXPECT_FALSE(entry.excluir());
     EXPECT_TRUE(messages.showedOnly(
-        Kind::Warning, QStringLiteral("Não Consegui Excluir, Tente Novamente !\rErro:  Lançamento de Caixa não Encontrado")));
+        Kind::Warning,
+        QStringLiteral("Não Consegui Excluir, Tente Novamente !\rErro:  Lançamento de Caixa não Encontrado")));
     EXPECT_EQ(db.select(QStringLiteral("Select * From LOG")).size(), 1);
 }
 

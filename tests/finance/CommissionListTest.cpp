@@ -7,7 +7,8 @@ namespace {
 using Kind = MessageService::Kind;
 using Outcome = CommissionList::Outcome;
 
-class CommissionListTest : public DatabaseTest {
+class CommissionListTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -53,7 +54,7 @@ protected:
         add(2, "000002", QDate(2026, 5, 31), "1,25", "A");
         add(3, "000001", QDate(2026, 5, 10), "2,00", "P");
         add(4, "000002", QDate(2026, 5, 11), "3,10", "C");
-        add(5, "000001", QDate(2026, 6, 1), "100,00", "A"); // after the period
+        add(5, "000001", QDate(2026, 6, 1), "100,00", "A");  // after the period
         add(6, "000009", QDate(2026, 5, 12), "200,00", "A"); // no such delivery person
     }
 };
@@ -139,8 +140,11 @@ TEST_F(CommissionListTest, AfterPayOrCancelListAndTotalsEqualAFreshRead)
     struct Case {
         bool pay, aPagar, pagas, canceladas;
     };
-    const Case cases[] = {{true, true, true, true},  {false, true, true, true}, {true, true, false, true},
-                          {false, true, true, false}, {true, true, false, false}};
+    const Case cases[] = {{true, true, true, true},
+                          {false, true, true, true},
+                          {true, true, false, true},
+                          {false, true, true, false},
+                          {true, true, false, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.pay << c.aPagar << c.pagas << c.canceladas);
         db.execute(QStringLiteral("Update CCE Set CCE_Situ='A', CCE_DataP=NULL Where CCE_CodInt In (1, 2)"));

@@ -10,7 +10,8 @@ namespace {
 
 using Outcome = CommissionList::Outcome;
 
-class CommissionServerTest : public TwoWorkstationsTest {
+class CommissionServerTest : public TwoWorkstationsTest
+{
 protected:
     void SetUp() override
     {
@@ -60,7 +61,8 @@ TEST_F(CommissionServerTest, ACancelWaitingForAPaymentIsRefused)
     cancelling.show();
     ASSERT_EQ(cancelling.rows().size(), 1);
     Transaction payment(a.db);
-    ASSERT_EQ(a.db.execute(payment, QStringLiteral("Update CCE Set CCE_Situ='P' Where CCE_CodInt=1 And CCE_Situ='A'")), 1);
+    ASSERT_EQ(a.db.execute(payment, QStringLiteral("Update CCE Set CCE_Situ='P' Where CCE_CodInt=1 And CCE_Situ='A'")),
+              1);
     Outcome out = Outcome::Done;
     std::thread waiting([&] { out = cancelling.cancelar(0); });
     QThread::msleep(500);

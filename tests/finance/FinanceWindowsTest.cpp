@@ -19,7 +19,8 @@
 
 namespace {
 
-class FinanceWindowsTest : public DatabaseTest {
+class FinanceWindowsTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {

@@ -13,15 +13,17 @@ Decimal money(const char *text) { return *Decimal::parse(QString::fromLatin1(tex
 
 TEST(CommissionRule, DeliveryTotalTimesRateRoundedHalfAwayFromZero)
 {
-    struct Case { const char *total; const char *rate; const char *commission; };
+    struct Case {
+        const char *total;
+        const char *rate;
+        const char *commission;
+    };
     const Case cases[] = {
-        {"5.00", "10.00", "0.50"},
-        {"3.30", "15.00", "0.50"}, // 0,495
-        {"3.30", "5.00", "0.17"},  // 0,165
-        {"7.50", "12.50", "0.94"}, // 0,9375
-        {"0.10", "4.00", "0.00"},  // 0,004
-        {"5.00", "0.00", "0.00"},
-        {"0.00", "10.00", "0.00"},
+        {"5.00", "10.00", "0.50"}, {"3.30", "15.00", "0.50"}, // 0,495
+        {"3.30", "5.00", "0.17"},                             // 0,165
+        {"7.50", "12.50", "0.94"},                            // 0,9375
+        {"0.10", "4.00", "0.00"},                             // 0,004
+        {"5.00", "0.00", "0.00"},  {"0.00", "10.00", "0.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.total) + " x " + c.rate);
@@ -31,7 +33,9 @@ TEST(CommissionRule, DeliveryTotalTimesRateRoundedHalfAwayFromZero)
     }
 }
 
-class LedgerTest : public DatabaseTest {};
+class LedgerTest : public DatabaseTest
+{
+};
 
 TEST_F(LedgerTest, CashEntriesAreNumberedFromOneAndStoredRounded)
 {
@@ -58,14 +62,15 @@ TEST_F(LedgerTest, CommissionIsBookedToBePaidAndGoesWithTheCallersRollback)
 {
     {
         Transaction tx(db);
-        CommissionLedger::book(tx, {QStringLiteral("000001"), QDate(2026, 12, 3), money("0.50"), QStringLiteral("00000001")});
+        CommissionLedger::book(
+            tx, {QStringLiteral("000001"), QDate(2026, 12, 3), money("0.50"), QStringLiteral("00000001")});
         // not committed: the entry goes with the caller's rollback
     }
     EXPECT_TRUE(db.select(QStringLiteral("Select * From CCE")).isEmpty());
 
     Transaction tx(db);
-    EXPECT_EQ(CommissionLedger::book(tx, {QStringLiteral("000001"), QDate(2026, 12, 3), money("0.50"),
-                                          QStringLiteral("00000001")}),
+    EXPECT_EQ(CommissionLedger::book(
+                  tx, {QStringLiteral("000001"), QDate(2026, 12, 3), money("0.50"), QStringLiteral("00000001")}),
               1);
     tx.commit();
     const Row row = db.select(QStringLiteral("Select * From CCE")).first();
@@ -88,8 +93,8 @@ TEST_F(LedgerTest, CodeTakenByAnotherWorkstationIsRetriedWithTheNext)
 
     int attempts = 0;
     bool raced = false;
-    const std::int64_t code = LedgerCode::insertWithNext(
-        tx, QStringLiteral("Select MAX(CAI_CodInt) From Caixa"), 1, [&](std::int64_t c) {
+    const std::int64_t code =
+        LedgerCode::insertWithNext(tx, QStringLiteral("Select MAX(CAI_CodInt) From Caixa"), 1, [&](std::int64_t c) {
             ++attempts;
             if (!raced) {
                 raced = true;
@@ -109,8 +114,9 @@ TEST_F(LedgerTest, CodeTakenByAnotherWorkstationIsRetriedWithTheNext)
     EXPECT_EQ(db.select(QStringLiteral("Select * From Log")).size(), 1);
 
     Transaction again(db);
-    EXPECT_THROW(LedgerCode::insertWithNext(again, QStringLiteral("Select MAX(CAI_CodInt) From Caixa"), 1,
-                                            [&](std::int64_t) { db.execute(again, QStringLiteral("Insert Into Nada Values (1)")); }),
+    EXPECT_THROW(LedgerCode::insertWithNext(
+                     again, QStringLiteral("Select MAX(CAI_CodInt) From Caixa"), 1,
+                     [&](std::int64_t) { db.execute(again, QStringLiteral("Insert Into Nada Values (1)")); }),
                  DbError);
 }
 
@@ -128,26 +134,29 @@ TEST_F(LedgerTest, EveryLedgerStatementStillUsesAnIndex)
     const QString totals = QStringLiteral("Select Sum(Case When c.CCE_Situ='A' Then c.CCE_Valor Else 0 End) as T ");
     const QString balance = QStringLiteral("Select Sum(CAI_Valor) as Saldo From Caixa Where ");
     const QStringList statements{
-        QStringLiteral("Select c.*, e.ENT_NOME ") + commissions + situ + QStringLiteral("\nOrder By c.CCE_Data, c.CCE_CodInt") + page,
+        QStringLiteral("Select c.*, e.ENT_NOME ") + commissions + situ +
+            QStringLiteral("\nOrder By c.CCE_Data, c.CCE_CodInt") + page,
         QStringLiteral("Select c.*, e.ENT_NOME ") + commissions + byPerson + situ +
             QStringLiteral("\nOrder By c.CCE_Data, c.CCE_CodInt") + page,
         totals + commissions + situ,
         totals + commissions + byPerson + situ,
         QStringLiteral("Select * From Caixa Where CAI_Data=:DataD\nOrder By CAI_Data, CAI_CodInt") + page,
         QStringLiteral("Select * From Caixa Where CAI_Data Between :dDataInicial and :dDataFinal\n"
-                       "Order By CAI_Data, CAI_CodInt") + page,
+                       "Order By CAI_Data, CAI_CodInt") +
+            page,
         balance + QStringLiteral("CAI_DATA<=:dDataFinal"),
         balance + QStringLiteral("CAI_DATA Between :dDataInicial and :dDataFinal"),
     };
     for (const QString &name : {QStringLiteral("IDX_CCE_DATA"), QStringLiteral("IDX_CAIXA_DATA")})
-        EXPECT_TRUE(db.select(QStringLiteral("Select 1 From RDB$INDICES Where RDB$INDEX_NAME=:n"), {{"n", name}})
-                        .isEmpty())
+        EXPECT_TRUE(
+            db.select(QStringLiteral("Select 1 From RDB$INDICES Where RDB$INDEX_NAME=:n"), {{"n", name}}).isEmpty())
             << name.toStdString();
     for (const QString &sql : statements) {
         SCOPED_TRACE(sql.toStdString());
         const QString plan = db.plan(sql);
         // "C INDEX (IDX_CCE_...)", "CAIXA ORDER IDX_CAIXA_...", never "C NATURAL".
-        static const QRegularExpression ledgerByIndex(QStringLiteral("\\b(C|CAIXA) (INDEX \\(|ORDER )IDX_(CCE|CAIXA)_"));
+        static const QRegularExpression ledgerByIndex(
+            QStringLiteral("\\b(C|CAIXA) (INDEX \\(|ORDER )IDX_(CCE|CAIXA)_"));
         EXPECT_TRUE(ledgerByIndex.match(plan).hasMatch()) << plan.toStdString();
     }
 }

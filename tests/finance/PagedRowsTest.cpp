@@ -3,7 +3,9 @@
 
 namespace {
 
-class PagedRowsTest : public DatabaseTest {};
+class PagedRowsTest : public DatabaseTest
+{
+};
 
 // The pages follow each other without a gap or a repeat, and the last one
 // (short or empty) ends the reading.

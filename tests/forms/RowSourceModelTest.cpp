@@ -10,7 +10,8 @@ namespace {
 
 // Rows whose pages cannot be read while `broken` is set, as a list does when
 // the connection goes away under a grid.
-class BreakingRows : public RowSource {
+class BreakingRows : public RowSource
+{
 public:
     int rowCount() const override { return 30; }
     SqlValue cell(int row, const QString &) override
@@ -40,7 +41,8 @@ QString shown(RowSourceModel &model, int row) { return model.index(row, 0).data(
 TEST(RowSourceModel, AFailedReadIsToldOnceAndTheRowsShowEmptyUntilTheNextRead)
 {
     BreakingRows rows;
-    RowSourceModel model(rows, {{.column = QStringLiteral("X"), .title = QStringLiteral("X"), .format = {}, .alignRight = false}});
+    RowSourceModel model(
+        rows, {{.column = QStringLiteral("X"), .title = QStringLiteral("X"), .format = {}, .alignRight = false}});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QStringList told;
     model.setFailureReport([&](const QString &text) { told << text; });

@@ -5,7 +5,8 @@
 
 namespace {
 
-class DeliveryTest : public OrderTest {
+class DeliveryTest : public OrderTest
+{
 protected:
     OrderEntryLogic entry{ctx};
     DeliveryLogic delivery{ctx};
@@ -21,10 +22,12 @@ protected:
     }
     void closedOrder(const char *code, const char *date, const char *region)
     {
-        db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data, PED_CodCli, PED_CodReg) "
-                                  "Values (:c, 'F', 10, :d, '0000000001', :r)"),
-                   {{"c", QString::fromLatin1(code)}, {"d", QDate::fromString(QString::fromLatin1(date), Qt::ISODate)},
-                    {"r", QString::fromLatin1(region)}});
+        db.execute(
+            QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data, PED_CodCli, PED_CodReg) "
+                           "Values (:c, 'F', 10, :d, '0000000001', :r)"),
+            {{"c", QString::fromLatin1(code)},
+             {"d", QDate::fromString(QString::fromLatin1(date), Qt::ISODate)},
+             {"r", QString::fromLatin1(region)}});
     }
 };
 
@@ -58,7 +61,14 @@ TEST_F(DeliveryTest, FiguresFollowEveryChangeAndGravarUpdatesOrderEntry)
     newOrderWithPizza();
     ASSERT_TRUE(entry.leaveDiscount(QStringLiteral("2,00")));
     ASSERT_TRUE(delivery.openFromOrderEntry(entry));
-    struct Step { const char *what; const char *typed; const char *quantity; const char *deliveryTotal; const char *total; const char *change; };
+    struct Step {
+        const char *what;
+        const char *typed;
+        const char *quantity;
+        const char *deliveryTotal;
+        const char *total;
+        const char *change;
+    };
     const Step steps[] = {
         {"region", "3", "1,000", "4,50", "32,50", "-28,00"},
         {"quantity", "2", "2,000", "9,00", "37,00", "-28,00"},
@@ -72,9 +82,10 @@ TEST_F(DeliveryTest, FiguresFollowEveryChangeAndGravarUpdatesOrderEntry)
         SCOPED_TRACE(std::string(s.what) + " " + s.typed);
         const QString typed = QString::fromLatin1(s.typed);
         const QString what = QString::fromLatin1(s.what);
-        bool ok = what == u"region" ? delivery.leaveRegion(typed)
-                : what == u"quantity" ? delivery.leaveQuantity(typed)
-                : what == u"paid" ? delivery.leavePaid(typed) : delivery.leaveUnitValue(typed);
+        bool ok = what == u"region"     ? delivery.leaveRegion(typed)
+                  : what == u"quantity" ? delivery.leaveQuantity(typed)
+                  : what == u"paid"     ? delivery.leavePaid(typed)
+                                        : delivery.leaveUnitValue(typed);
         ASSERT_TRUE(ok);
         EXPECT_EQ(delivery.quantity(), dec(s.quantity));
         EXPECT_EQ(delivery.deliveryTotal(), dec(s.deliveryTotal));
@@ -147,7 +158,11 @@ TEST_F(DeliveryTest, BadInputIsRefused)
 {
     newOrderWithPizza();
     ASSERT_TRUE(delivery.openFromOrderEntry(entry));
-    struct Case { const char *what; const char *typed; const char *message; };
+    struct Case {
+        const char *what;
+        const char *typed;
+        const char *message;
+    };
     const Case cases[] = {
         {"region", "99", "Código de Região não Encontrado, tente outro !"},
         {"region", "1234567", "Código de Região não Encontrado, tente outro !"},
@@ -161,9 +176,10 @@ TEST_F(DeliveryTest, BadInputIsRefused)
         messages.clear();
         const QString typed = QString::fromLatin1(c.typed);
         const QString what = QString::fromLatin1(c.what);
-        const bool ok = what == u"region" ? delivery.leaveRegion(typed)
-                      : what == u"person" ? delivery.leaveDeliveryPerson(typed)
-                      : what == u"quantity" ? delivery.leaveQuantity(typed) : delivery.leavePaid(typed);
+        const bool ok = what == u"region"     ? delivery.leaveRegion(typed)
+                        : what == u"person"   ? delivery.leaveDeliveryPerson(typed)
+                        : what == u"quantity" ? delivery.leaveQuantity(typed)
+                                              : delivery.leavePaid(typed);
         EXPECT_FALSE(ok);
         EXPECT_TRUE(messages.showedOnly(Kind::Error, QString::fromUtf8(c.message)));
     }
@@ -175,10 +191,12 @@ TEST_F(DeliveryTest, BadInputIsRefused)
 TEST_F(DeliveryTest, DepartureAndClosingStampsAndGuardedStatus)
 {
     clock.set(QDateTime(QDate(2026, 12, 10), QTime(20, 0)));
-    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data, PED_CodCli, PED_Desconto, PED_QEnt, PED_VEnt) "
-                              "Values ('00000010', 'E', 40.50, '2026-12-10', '0000000001', 1, 2, 4.5)"));
-    db.execute(QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_Quant, IPD_Valor, IPD_CodInt) "
-                              "Values ('00000010', 1, '         2', 1, 32.50, 0)"));
+    db.execute(QStringLiteral(
+        "Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data, PED_CodCli, PED_Desconto, PED_QEnt, PED_VEnt) "
+        "Values ('00000010', 'E', 40.50, '2026-12-10', '0000000001', 1, 2, 4.5)"));
+    db.execute(
+        QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_Quant, IPD_Valor, IPD_CodInt) "
+                       "Values ('00000010', 1, '         2', 1, 32.50, 0)"));
     ASSERT_TRUE(delivery.openForTransition(OrderMode::Saiu, QStringLiteral("00000010")));
     EXPECT_TRUE(delivery.departureShown());
     EXPECT_FALSE(delivery.closingShown());
@@ -211,15 +229,17 @@ TEST_F(DeliveryTest, DepartureAndClosingStampsAndGuardedStatus)
     EXPECT_FALSE(delivery.save());
     EXPECT_FALSE(delivery.savedDuringOpening());
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_TRUE(messages.shown().first().text.startsWith(QStringLiteral("Não Consegui Gravar, Tente Novamente !\rErro:  ")));
+    EXPECT_TRUE(
+        messages.shown().first().text.startsWith(QStringLiteral("Não Consegui Gravar, Tente Novamente !\rErro:  ")));
     EXPECT_TRUE(order(QStringLiteral("00000010"))["PED_DATAT"].isNull());
     EXPECT_EQ(delivery.closingDate(), QDate(2026, 12, 10));
 }
 
 TEST_F(DeliveryTest, ViewModeShowsTheStampsAndSavesNothing)
 {
-    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data, PED_DataS, PED_HoraS, PED_DataT, PED_HoraT) "
-                              "Values ('00000011', 'F', 10, '2026-12-01', '2026-12-01', '18:00:00', '2026-12-01', '18:30:00')"));
+    db.execute(QStringLiteral(
+        "Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data, PED_DataS, PED_HoraS, PED_DataT, PED_HoraT) "
+        "Values ('00000011', 'F', 10, '2026-12-01', '2026-12-01', '18:00:00', '2026-12-01', '18:30:00')"));
     ASSERT_TRUE(entry.open(OrderMode::Consulta, QStringLiteral("00000011")));
     ASSERT_TRUE(delivery.openFromOrderEntry(entry));
     EXPECT_FALSE(delivery.saveVisible());

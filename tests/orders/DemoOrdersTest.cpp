@@ -8,7 +8,8 @@
 // status moves would have left them.
 namespace {
 
-class DemoOrdersTest : public WorkDirTest {
+class DemoOrdersTest : public WorkDirTest
+{
 protected:
     void SetUp() override
     {
@@ -42,7 +43,8 @@ TEST_F(DemoOrdersTest, EveryStatusWithWhatItsMovesBook)
         Decimal itemsTotal(0, 2);
         for (int k = 0; k < items.size(); ++k) {
             const Row it = items.row(k);
-            const Decimal value = it.value(QStringLiteral("IPD_QUANT")).toDecimal() * it.value(QStringLiteral("IPD_VALOR")).toDecimal();
+            const Decimal value =
+                it.value(QStringLiteral("IPD_QUANT")).toDecimal() * it.value(QStringLiteral("IPD_VALOR")).toDecimal();
             itemsTotal = itemsTotal + value;
             const ResultSet mov = db.select(QStringLiteral("Select * From MOV_ESTQ Where MOV_CodInt=:n"),
                                             {{QStringLiteral("n"), it.value(QStringLiteral("IPD_CODINT"))}});
@@ -54,15 +56,19 @@ TEST_F(DemoOrdersTest, EveryStatusWithWhatItsMovesBook)
             EXPECT_EQ(mov.first().text(QStringLiteral("MOV_OPER")), QStringLiteral("SS"));
             EXPECT_EQ(mov.first().text(QStringLiteral("MOV_DOC")), code);
             EXPECT_EQ(mov.first().value(QStringLiteral("MOV_VALOR")).toDecimal(), value.withScale(2));
-            EXPECT_EQ(mov.first().value(QStringLiteral("MOV_DATA")).toDate(), o.value(QStringLiteral("PED_DATA")).toDate());
+            EXPECT_EQ(mov.first().value(QStringLiteral("MOV_DATA")).toDate(),
+                      o.value(QStringLiteral("PED_DATA")).toDate());
         }
-        const Decimal delivery = o.value(QStringLiteral("PED_VENT")).toDecimal() * o.value(QStringLiteral("PED_QENT")).toDecimal();
+        const Decimal delivery =
+            o.value(QStringLiteral("PED_VENT")).toDecimal() * o.value(QStringLiteral("PED_QENT")).toDecimal();
         EXPECT_EQ(o.value(QStringLiteral("PED_TOTAL")).toDecimal(),
                   (itemsTotal + delivery - o.value(QStringLiteral("PED_DESCONTO")).toDecimal()).withScale(2));
 
         // a closing books one credit of the total on the order's date and its commission
-        const ResultSet credits = db.select(QStringLiteral("Select * From Caixa Where CAI_Doc=:c And CAI_DC='C'"), byCode);
-        const ResultSet debits = db.select(QStringLiteral("Select * From Caixa Where CAI_Doc=:c And CAI_DC='D'"), byCode);
+        const ResultSet credits =
+            db.select(QStringLiteral("Select * From Caixa Where CAI_Doc=:c And CAI_DC='C'"), byCode);
+        const ResultSet debits =
+            db.select(QStringLiteral("Select * From Caixa Where CAI_Doc=:c And CAI_DC='D'"), byCode);
         const bool closed = situ == QStringLiteral("F") || !debits.isEmpty();
         ASSERT_EQ(credits.size(), closed ? 1 : 0);
         EXPECT_EQ(debits.size(), (closed && situ == QStringLiteral("C")) ? 1 : 0);
@@ -71,11 +77,14 @@ TEST_F(DemoOrdersTest, EveryStatusWithWhatItsMovesBook)
             continue;
         const Row credit = credits.first();
         EXPECT_EQ(credit.text(QStringLiteral("CAI_DESC")), QStringLiteral("Pedido:") + code);
-        EXPECT_EQ(credit.value(QStringLiteral("CAI_VALOR")).toDecimal(), o.value(QStringLiteral("PED_TOTAL")).toDecimal());
+        EXPECT_EQ(credit.value(QStringLiteral("CAI_VALOR")).toDecimal(),
+                  o.value(QStringLiteral("PED_TOTAL")).toDecimal());
         EXPECT_EQ(credit.value(QStringLiteral("CAI_DATA")).toDate(), o.value(QStringLiteral("PED_DATA")).toDate());
         for (int k = 0; k < debits.size(); ++k) {
-            EXPECT_EQ(debits.row(k).text(QStringLiteral("CAI_DESC")), QStringLiteral("Cancelamento de Ped. Fechado:") + code);
-            EXPECT_EQ(debits.row(k).value(QStringLiteral("CAI_VALOR")).toDecimal(), o.value(QStringLiteral("PED_TOTAL")).toDecimal());
+            EXPECT_EQ(debits.row(k).text(QStringLiteral("CAI_DESC")),
+                      QStringLiteral("Cancelamento de Ped. Fechado:") + code);
+            EXPECT_EQ(debits.row(k).value(QStringLiteral("CAI_VALOR")).toDecimal(),
+                      o.value(QStringLiteral("PED_TOTAL")).toDecimal());
         }
         const Decimal rate = db.select(QStringLiteral("Select ENT_Comissao From Entregadores Where ENT_Codigo=:e"),
                                        {{QStringLiteral("e"), o.value(QStringLiteral("PED_CODENT"))}})
@@ -84,8 +93,10 @@ TEST_F(DemoOrdersTest, EveryStatusWithWhatItsMovesBook)
                                  .toDecimal();
         const ResultSet cce = db.select(QStringLiteral("Select * From CCE Where CCE_Doc=:c"), byCode);
         ASSERT_EQ(cce.size(), 1);
-        EXPECT_EQ(cce.first().value(QStringLiteral("CCE_VALOR")).toDecimal(), CommissionLedger::commissionOf(delivery, rate));
-        EXPECT_EQ(cce.first().value(QStringLiteral("CCE_DATA")).toDate(), o.value(QStringLiteral("PED_DATAT")).toDate());
+        EXPECT_EQ(cce.first().value(QStringLiteral("CCE_VALOR")).toDecimal(),
+                  CommissionLedger::commissionOf(delivery, rate));
+        EXPECT_EQ(cce.first().value(QStringLiteral("CCE_DATA")).toDate(),
+                  o.value(QStringLiteral("PED_DATAT")).toDate());
         EXPECT_EQ(cce.first().text(QStringLiteral("CCE_CODENT")), o.text(QStringLiteral("PED_CODENT")));
     }
     EXPECT_EQ(statuses, (QSet<QString>{"A", "E", "S", "F", "C"}));

@@ -57,7 +57,8 @@ bool tabTo(const QWidget *target)
     return hasFocus(target);
 }
 
-class KeyboardOrderTest : public OrderTest {
+class KeyboardOrderTest : public OrderTest
+{
 protected:
     QString status() { return order(QStringLiteral("00000001")).text("PED_SITU"); }
     std::map<QString, std::function<void(QDialog &)>> scripts;
@@ -72,7 +73,8 @@ TEST_F(KeyboardOrderTest, FromNovoToFechadoWithKeysAlone)
         QWidget *opener = QApplication::activeWindow();
         showActive(d);
         settle();
-        const QString name = d.objectName().isEmpty() ? QString::fromLatin1(d.metaObject()->className()) : d.objectName();
+        const QString name =
+            d.objectName().isEmpty() ? QString::fromLatin1(d.metaObject()->className()) : d.objectName();
         if (const auto it = scripts.find(name); it != scripts.end())
             it->second(d);
         else
@@ -205,9 +207,11 @@ TEST_F(KeyboardOrderTest, FromNovoToFechadoWithKeysAlone)
 TEST_F(KeyboardOrderTest, OrderListTraps)
 {
     for (const char *row : {"'00000010', '0000000001', '10:00:00'", "'00000011', '0000000002', '11:00:00'"})
-        db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_CodCli, PED_Hora, PED_Situ, PED_Total, PED_Data) "
-                                  "Values (") + QString::fromLatin1(row) + QStringLiteral(", 'A', 10, :dData)"),
-                   {{"dData", clock.today()}});
+        db.execute(
+            QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_CodCli, PED_Hora, PED_Situ, PED_Total, PED_Data) "
+                           "Values (") +
+                QString::fromLatin1(row) + QStringLiteral(", 'A', 10, :dData)"),
+            {{"dData", clock.today()}});
     OrderWindows windows(ctx, nullptr);
     bool walked = false;
     whenModal<TfManutPed>([&](TfManutPed &list) {

@@ -16,7 +16,8 @@ namespace {
 // Two openers share one lookup, each under its own caller tag, as the report
 // dialogs and the order windows do; the lookup is driven by a runner that
 // picks a row and presses "Seleciona" (or "Fechar").
-class LookupCodeFieldTest : public DatabaseTest {
+class LookupCodeFieldTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {

@@ -8,7 +8,8 @@
 
 namespace {
 
-class LookupTest : public DatabaseTest {
+class LookupTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -87,7 +88,8 @@ TEST_F(LookupTest, ShowingAndChoosingAnOrderSetLabelsAndClearTheSearchAsDescribe
     };
     const Case cases[] = {
         {"clientes", QStringLiteral("Nome:"), QStringLiteral("Código:"), true, true, QStringLiteral("0000000003")},
-        {"produtos", QStringLiteral("Descriçao:"), QStringLiteral("Codigo:"), false, false, QStringLiteral("         5")},
+        {"produtos", QStringLiteral("Descriçao:"), QStringLiteral("Codigo:"), false, false,
+         QStringLiteral("         5")},
         {"entregadores", QStringLiteral("Nome:"), QStringLiteral("Código:"), true, false, QStringLiteral("000001")},
         {"regioes", QStringLiteral("Descrição:"), QStringLiteral("Código:"), true, true, QStringLiteral("000002")},
     };

@@ -12,7 +12,9 @@
 
 namespace {
 
-class LookupWindowTest : public DatabaseTest {};
+class LookupWindowTest : public DatabaseTest
+{
+};
 
 TEST_F(LookupWindowTest, CodeSearchAndSelecionaFillTheOpenersField)
 {

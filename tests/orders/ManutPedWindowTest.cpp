@@ -18,9 +18,13 @@ using Kind = MessageService::Kind;
 
 namespace {
 
-QString cell(const QTableView *grid, int row, int column) { return grid->model()->index(row, column).data().toString(); }
+QString cell(const QTableView *grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
 
-class ManutPedWindowTest : public DatabaseTest {
+class ManutPedWindowTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -65,7 +69,8 @@ TEST_F(ManutPedWindowTest, ListsTheDayAndMovesTheSelectedOrder)
 
     messages.clear();
     QTest::mouseClick(window.button(QStringLiteral("Fechado")), Qt::LeftButton);
-    EXPECT_TRUE(messages.showedOnly(Kind::Information, QStringLiteral("Pedido Colocado no Estado: Fechado com Sucesso !")));
+    EXPECT_TRUE(
+        messages.showedOnly(Kind::Information, QStringLiteral("Pedido Colocado no Estado: Fechado com Sucesso !")));
     EXPECT_EQ(status(db, QStringLiteral("00000002")), QStringLiteral("F"));
     // the grid shows the re-read list with the same order selected
     EXPECT_EQ(grid->currentIndex().row(), 0);

@@ -16,7 +16,8 @@
 // first holds its transaction open, then commits.
 namespace {
 
-class OrderConcurrencyTest : public OrderTest {
+class OrderConcurrencyTest : public OrderTest
+{
 protected:
     void SetUp() override
     {
@@ -39,7 +40,8 @@ TEST_F(OrderConcurrencyTest, TwoNewOrdersAtOnceGetTwoNumbers)
 {
     OrderEntryLogic mine(ctx);
     Transaction held(db);
-    db.execute(held, QStringLiteral("Insert into Pedidos (PED_Codigo, PED_Situ, PED_Total) Values ('00000001', 'F', 0)"));
+    db.execute(held,
+               QStringLiteral("Insert into Pedidos (PED_Codigo, PED_Situ, PED_Total) Values ('00000001', 'F', 0)"));
     OrderEntryLogic theirs(otherCtx);
     bool opened = false;
     std::thread other([&] { opened = theirs.open(OrderMode::Inclui); });
@@ -62,12 +64,11 @@ TEST_F(OrderConcurrencyTest, BothSellTheSameStockedProduct)
     // My item's transaction is still open when theirs is saved.
     Transaction held(db);
     ASSERT_TRUE(StockService::changeStockIfStocked(held, QStringLiteral("         1"), dec("-3")));
-    StockService::insertMovement(held, {QStringLiteral("         1"), StockService::kExit, clock.today(), dec("16,50"),
-                                        dec("3"), mine.code()});
+    StockService::insertMovement(
+        held, {QStringLiteral("         1"), StockService::kExit, clock.today(), dec("16,50"), dec("3"), mine.code()});
     bool saved = false;
-    std::thread other([&] {
-        saved = theirItem.save(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5,50"), {}).saved;
-    });
+    std::thread other(
+        [&] { saved = theirItem.save(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5,50"), {}).saved; });
     letTheOtherWait();
     held.commit();
     other.join();
@@ -90,17 +91,20 @@ TEST_F(OrderConcurrencyTest, TwoItemsAddedToOneOrderAtOnce)
 
     Transaction held(db);
     ASSERT_TRUE(OrderStore::lockForItemChange(held, mine.code()));
-    db.execute(held, QStringLiteral("Insert into IPedidos (IPD_CodPed, IPD_CodPro, IPD_Valor, IPD_Quant, IPD_Sequen, IPD_CodInt) "
-                                    "Values (:c, '         1', 5.5, 1, 1, 100)"), {{"c", mine.code()}});
+    db.execute(
+        held,
+        QStringLiteral("Insert into IPedidos (IPD_CodPed, IPD_CodPro, IPD_Valor, IPD_Quant, IPD_Sequen, IPD_CodInt) "
+                       "Values (:c, '         1', 5.5, 1, 1, 100)"),
+        {{"c", mine.code()}});
     bool saved = false;
-    std::thread other([&] {
-        saved = theirItem.save(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("30,00"), {}).saved;
-    });
+    std::thread other(
+        [&] { saved = theirItem.save(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("30,00"), {}).saved; });
     letTheOtherWait();
     held.commit();
     other.join();
     ASSERT_TRUE(saved) << (otherMessages.shown().isEmpty() ? "" : otherMessages.shown().first().text.toStdString());
-    EXPECT_EQ(count(QStringLiteral("Select MAX(IPD_Sequen) From IPedidos Where IPD_CodPed=:c"), {{"c", mine.code()}}), 2);
+    EXPECT_EQ(count(QStringLiteral("Select MAX(IPD_Sequen) From IPedidos Where IPD_CodPed=:c"), {{"c", mine.code()}}),
+              2);
 }
 
 TEST_F(OrderConcurrencyTest, AnItemRemovedTwiceGivesStockBackOnce)
@@ -153,7 +157,8 @@ TEST_F(OrderConcurrencyTest, ExcluirItemRemovesTheSelectedItemWhenRowsShiftedEls
 // items are refused and nothing is written.
 TEST_F(OrderConcurrencyTest, ItemsOfAnOrderCancelledMeanwhileAreRefused)
 {
-    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000020', 'A', 0, '2026-12-10')"));
+    db.execute(QStringLiteral(
+        "Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000020', 'A', 0, '2026-12-10')"));
     OrderEntryLogic mine(ctx);
     ASSERT_TRUE(mine.open(OrderMode::Altera, QStringLiteral("00000020")));
     OrderItemLogic item(mine);
@@ -194,13 +199,12 @@ TEST_F(OrderConcurrencyTest, AnItemWaitsForTheProductBeforeTakingItsMovementCode
     Transaction held(db);
     db.select(held, QStringLiteral("Select PRO_Quant From Produtos Where PRO_Codigo='         1' With Lock"));
     bool saved = false;
-    std::thread other([&] {
-        saved = theirItem.save(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5,50"), {}).saved;
-    });
+    std::thread other(
+        [&] { saved = theirItem.save(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5,50"), {}).saved; });
     letTheOtherWait();
     EXPECT_NO_THROW({
-        StockService::insertMovement(held, {QStringLiteral("         1"), StockService::kEntry, clock.today(),
-                                            dec("5"), dec("5"), QStringLiteral("NF1")});
+        StockService::insertMovement(held, {QStringLiteral("         1"), StockService::kEntry, clock.today(), dec("5"),
+                                            dec("5"), QStringLiteral("NF1")});
         StockService::changeStockIfStocked(held, QStringLiteral("         1"), dec("5"));
         held.commit();
     });
@@ -217,17 +221,21 @@ TEST_F(OrderConcurrencyTest, ACancellingTakesTheProductsInTheSameOrderAsAnother)
 {
     const QString first = QStringLiteral("       101"), second = QStringLiteral("       102");
     for (const QString &product : {first, second})
-        db.execute(QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Descricao, PRO_PVenda, PRO_Quant, PRO_FeitoHora, "
-                                  "PRO_Ativo) Values (:c, 'P', 1, 0, 'N', 'S')"), {{"c", product}});
+        db.execute(
+            QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Descricao, PRO_PVenda, PRO_Quant, PRO_FeitoHora, "
+                           "PRO_Ativo) Values (:c, 'P', 1, 0, 'N', 'S')"),
+            {{"c", product}});
     db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) "
                               "Values ('00000001', 'A', 0, '2026-12-10')"));
     int sequen = 0;
     for (const QString &product : {second, first}) {
         ++sequen;
         db.execute(QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_Quant, IPD_Valor, "
-                                  "IPD_CodInt) Values ('00000001', :s, :p, 1, 1, :s)"), {{"s", sequen}, {"p", product}});
+                                  "IPD_CodInt) Values ('00000001', :s, :p, 1, 1, :s)"),
+                   {{"s", sequen}, {"p", product}});
         db.execute(QStringLiteral("Insert Into MOV_ESTQ (MOV_CodInt, MOV_CodPro, MOV_Oper, MOV_Quant, MOV_Doc) "
-                                  "Values (:s, :p, 'SS', 1, '00000001')"), {{"s", sequen}, {"p", product}});
+                                  "Values (:s, :p, 'SS', 1, '00000001')"),
+                   {{"s", sequen}, {"p", product}});
     }
 
     Transaction held(db);
@@ -246,7 +254,9 @@ TEST_F(OrderConcurrencyTest, ACancellingTakesTheProductsInTheSameOrderAsAnother)
     EXPECT_EQ(outcome, OrderStatusLogic::Outcome::Done);
     for (const QString &product : {first, second})
         EXPECT_EQ(db.select(QStringLiteral("Select PRO_Quant From Produtos Where PRO_Codigo=:c"), {{"c", product}})
-                      .value(0, 0).toDecimal(), dec("2"));
+                      .value(0, 0)
+                      .toDecimal(),
+                  dec("2"));
     EXPECT_EQ(count(QStringLiteral("Select Count(*) From MOV_ESTQ")), 0);
 }
 
@@ -310,7 +320,8 @@ TEST_F(OrderConcurrencyTest, CallerFoundByTheDigitsOfTheTelephone)
 // While its connection lives the order is left alone; once it is gone the
 // order can be discarded (stock back, relatively) or finished here with its
 // number and items.
-class ProvisionalOrdersTest : public OrderConcurrencyTest {
+class ProvisionalOrdersTest : public OrderConcurrencyTest
+{
 protected:
     QString startAndLeave()
     {

@@ -6,20 +6,22 @@
 
 namespace {
 
-class OrderEntryTest : public OrderTest {
+class OrderEntryTest : public OrderTest
+{
 protected:
     OrderEntryLogic entry{ctx};
     OrderItemLogic item{entry};
 
     bool sell(const char *code, const char *quantity, const QString &note = {})
     {
-        return item.save(QString::fromLatin1(code), QString::fromLatin1(quantity),
-                         BrFormat::money(item.price()), note).saved;
+        return item.save(QString::fromLatin1(code), QString::fromLatin1(quantity), BrFormat::money(item.price()), note)
+            .saved;
     }
     bool sellAt(const char *code, const char *quantity, const char *price)
     {
         item.leaveCode(QString::fromLatin1(code));
-        return item.save(QString::fromLatin1(code), QString::fromLatin1(quantity), QString::fromLatin1(price), {}).saved;
+        return item.save(QString::fromLatin1(code), QString::fromLatin1(quantity), QString::fromLatin1(price), {})
+            .saved;
     }
 };
 
@@ -44,7 +46,8 @@ TEST_F(OrderEntryTest, NewOrderNumbersAndTheProvisionalRow)
 // giving numbers, from the highest one that still has a free successor.
 TEST_F(OrderEntryTest, ATypedLastNumberDoesNotStopNewOrders)
 {
-    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000005', 'A', 0, '2026-01-01')"));
+    db.execute(QStringLiteral(
+        "Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000005', 'A', 0, '2026-01-01')"));
     ASSERT_TRUE(entry.open(OrderMode::Inclui));
     ASSERT_EQ(entry.code(), QStringLiteral("00000006"));
     Database other;
@@ -57,7 +60,8 @@ TEST_F(OrderEntryTest, ATypedLastNumberDoesNotStopNewOrders)
 
     for (const char *expected : {"00000007", "00000008"}) {
         OrderEntryLogic next(ctx);
-        ASSERT_TRUE(next.open(OrderMode::Inclui)) << (messages.shown().isEmpty() ? "" : messages.shown().last().text.toStdString());
+        ASSERT_TRUE(next.open(OrderMode::Inclui))
+            << (messages.shown().isEmpty() ? "" : messages.shown().last().text.toStdString());
         EXPECT_EQ(next.code(), QString::fromLatin1(expected));
     }
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -67,17 +71,28 @@ TEST_F(OrderEntryTest, ATypedLastNumberDoesNotStopNewOrders)
 // what was saved on it; a taken one is refused and the order keeps its own.
 TEST_F(OrderEntryTest, ChangingTheNumberOfANewOrder)
 {
-    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000007', 'A', 0, '2026-01-01')"));
+    db.execute(QStringLiteral(
+        "Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000007', 'A', 0, '2026-01-01')"));
     ASSERT_TRUE(entry.open(OrderMode::Inclui));
     ASSERT_EQ(entry.code(), QStringLiteral("00000008"));
     OrderNotesLogic notes(entry);
     ASSERT_TRUE(notes.save(QStringLiteral("Sem cebola")));
 
-    struct Case { const char *typed; bool moves; const char *code; std::optional<ScriptedMessages::Shown> box; };
+    struct Case {
+        const char *typed;
+        bool moves;
+        const char *code;
+        std::optional<ScriptedMessages::Shown> box;
+    };
     const Case cases[] = {
-        {"7", false, "00000008", ScriptedMessages::Shown{Kind::Error, QStringLiteral("Pedido já Cadastrado, tente outro !")}},
-        {"1a", false, "00000008", ScriptedMessages::Shown{Kind::Error, QStringLiteral("O Número do Pedido deve ter somente dígitos (no máximo 8) !")}},
-        {"123456789", false, "00000008", ScriptedMessages::Shown{Kind::Error, QStringLiteral("O Número do Pedido deve ter somente dígitos (no máximo 8) !")}},
+        {"7", false, "00000008",
+         ScriptedMessages::Shown{Kind::Error, QStringLiteral("Pedido já Cadastrado, tente outro !")}},
+        {"1a", false, "00000008",
+         ScriptedMessages::Shown{Kind::Error,
+                                 QStringLiteral("O Número do Pedido deve ter somente dígitos (no máximo 8) !")}},
+        {"123456789", false, "00000008",
+         ScriptedMessages::Shown{Kind::Error,
+                                 QStringLiteral("O Número do Pedido deve ter somente dígitos (no máximo 8) !")}},
         {" 8 ", true, "00000008", std::nullopt},
         {"12", true, "00000012", std::nullopt},
     };
@@ -124,7 +139,8 @@ TEST_F(OrderEntryTest, CustomerFoundByAnyTelephoneOrCode)
     EXPECT_EQ(entry.leaveTelephone(QStringLiteral("5555")), S::Register);
     messages.answerNext(true);
     EXPECT_EQ(entry.leaveCustomerCode(QStringLiteral("77")), S::Register);
-    EXPECT_EQ(messages.shown().last().text, QStringLiteral("Cliente não Cadastrado, deseja Cadastrar um novo Cliente ?"));
+    EXPECT_EQ(messages.shown().last().text,
+              QStringLiteral("Cliente não Cadastrado, deseja Cadastrar um novo Cliente ?"));
 
     messages.clear();
     EXPECT_EQ(entry.leaveTelephone(QStringLiteral("1111\u20AC\u4E2D")), S::Refused);
@@ -158,9 +174,9 @@ TEST_F(OrderEntryTest, ItemsMoveStockAndRemovingGivesItBack)
 
     EXPECT_EQ(stock("1"), dec("7,5"));
     EXPECT_EQ(stock("2"), dec("0"));
-    const ResultSet movements = db.select(QStringLiteral(
-        "Select m.MOV_CodInt, m.MOV_Oper, m.MOV_Doc, m.MOV_Valor, i.IPD_Sequen From MOV_ESTQ m "
-        "Join IPedidos i On i.IPD_CodInt=m.MOV_CodInt Order By m.MOV_CodInt"));
+    const ResultSet movements = db.select(
+        QStringLiteral("Select m.MOV_CodInt, m.MOV_Oper, m.MOV_Doc, m.MOV_Valor, i.IPD_Sequen From MOV_ESTQ m "
+                       "Join IPedidos i On i.IPD_CodInt=m.MOV_CodInt Order By m.MOV_CodInt"));
     ASSERT_EQ(movements.size(), 2);
     EXPECT_EQ(movements.value(0, 0).toInt(), 0);
     EXPECT_EQ(movements.value(1, 0).toInt(), 1);
@@ -174,7 +190,13 @@ TEST_F(OrderEntryTest, ItemsMoveStockAndRemovingGivesItBack)
     ASSERT_TRUE(entry.leaveDiscount(QStringLiteral("R$ 3,75")));
     EXPECT_EQ(entry.total(), dec("40,00"));
 
-    struct Case { int row; const char *product; const char *stockAfter; const char *itemsTotal; const char *total; };
+    struct Case {
+        int row;
+        const char *product;
+        const char *stockAfter;
+        const char *itemsTotal;
+        const char *total;
+    };
     const Case removals[] = {
         {0, "1", "10", "30,00", "26,25"}, // stocked: stock comes back
         {0, "2", "0", "0,00", "-3,75"},   // made on the spot: stock untouched
@@ -196,7 +218,13 @@ TEST_F(OrderEntryTest, ItemsMoveStockAndRemovingGivesItBack)
 TEST_F(OrderEntryTest, BadItemInputShowsAMessageAndWritesNothing)
 {
     ASSERT_TRUE(entry.open(OrderMode::Inclui));
-    struct Case { const char *code; const char *quantity; const char *price; QString note; const char *message; };
+    struct Case {
+        const char *code;
+        const char *quantity;
+        const char *price;
+        QString note;
+        const char *message;
+    };
     const Case cases[] = {
         {"", "1", "5,50", {}, "O Campo do Código do Produto precisa ser preenchido"},
         {"99", "1", "5,50", {}, "Produto não Cadastrado ou Inativo, tente outro"},
@@ -206,14 +234,16 @@ TEST_F(OrderEntryTest, BadItemInputShowsAMessageAndWritesNothing)
         {"1", "2x", "5,50", {}, "Quantidade inválida, digite somente números !"},
         {"1", "1", "5,5a", {}, "Valor Unitário inválido, digite somente números !"},
         {"1", "1", "5,50", QString(81, u'x'), "A Observação do item pode ter no máximo 80 caracteres !"},
-        {"1", "1", "5,50", QStringLiteral("\u4E2D"), "A Observação do item contém caracteres que não podem ser gravados !"},
+        {"1", "1", "5,50", QStringLiteral("\u4E2D"),
+         "A Observação do item contém caracteres que não podem ser gravados !"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);
         messages.clear();
         item.clear();
         EXPECT_FALSE(item.save(QString::fromLatin1(c.code), QString::fromLatin1(c.quantity),
-                               QString::fromLatin1(c.price), c.note).saved);
+                               QString::fromLatin1(c.price), c.note)
+                         .saved);
         EXPECT_TRUE(messages.showedOnly(Kind::Error, QString::fromUtf8(c.message)));
     }
     EXPECT_EQ(count(QStringLiteral("Select Count(*) From IPedidos")), 0);
@@ -223,9 +253,13 @@ TEST_F(OrderEntryTest, BadItemInputShowsAMessageAndWritesNothing)
 
     // An 80-character note is fine; the price typed is the one stored.
     ASSERT_TRUE(item.leaveCode(QStringLiteral("1")));
-    ASSERT_TRUE(item.save(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("R$ 4,99"), QString(80, u'x')).saved);
+    ASSERT_TRUE(
+        item.save(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("R$ 4,99"), QString(80, u'x')).saved);
     EXPECT_EQ(db.select(QStringLiteral("Select IPD_Valor From IPedidos")).value(0, 0).toDecimal(), dec("4,99"));
-    EXPECT_EQ(db.select(QStringLiteral("Select PRO_PVenda From Produtos Where PRO_Codigo='         1'")).value(0, 0).toDecimal(), dec("5,50"));
+    EXPECT_EQ(db.select(QStringLiteral("Select PRO_PVenda From Produtos Where PRO_Codigo='         1'"))
+                  .value(0, 0)
+                  .toDecimal(),
+              dec("5,50"));
 
     // After removing position 2 of three items, the next item gets position 4.
     ASSERT_TRUE(sellAt("2", "1", "30,00"));
@@ -326,14 +360,16 @@ TEST_F(OrderEntryTest, FinishingStoresTheFiguresOfTheDatabase)
 
 TEST_F(OrderEntryTest, ModesThatDoNotWrite)
 {
-    db.execute(QStringLiteral("Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000005', 'F', 12, '2026-01-01')"));
+    db.execute(QStringLiteral(
+        "Insert Into Pedidos (PED_Codigo, PED_Situ, PED_Total, PED_Data) Values ('00000005', 'F', 12, '2026-01-01')"));
     ASSERT_TRUE(entry.open(OrderMode::Consulta, QStringLiteral("00000005")));
     EXPECT_EQ(entry.statusText(), QStringLiteral("Fechado"));
     EXPECT_FALSE(entry.startAddingItems());
     EXPECT_FALSE(entry.removeItem(0));
-    EXPECT_EQ(messages.shown(), (QList<ScriptedMessages::Shown>{
-                                    {Kind::Error, QStringLiteral("Cadastrar Novo Itens somente na Inclusão ou Alteração")},
-                                    {Kind::Error, QStringLiteral("Excluir Itens somente na Inclusão ou Alteração")}}));
+    EXPECT_EQ(messages.shown(),
+              (QList<ScriptedMessages::Shown>{
+                  {Kind::Error, QStringLiteral("Cadastrar Novo Itens somente na Inclusão ou Alteração")},
+                  {Kind::Error, QStringLiteral("Excluir Itens somente na Inclusão ou Alteração")}}));
     const auto result = entry.finish();
     EXPECT_TRUE(result.close);
     EXPECT_FALSE(result.reloadList);

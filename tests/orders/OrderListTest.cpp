@@ -7,7 +7,8 @@ using namespace OrderFixtures;
 
 namespace {
 
-class OrderListTest : public DatabaseTest {
+class OrderListTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -15,9 +16,14 @@ protected:
         registers(db);
         clock.set(QDateTime(QDate(2026, 12, 10), QTime(12, 0)));
         order(db, {.codigo = QStringLiteral("00000001"), .data = QDate(2026, 12, 10), .hora = QTime(10, 0)});
-        order(db, {.codigo = QStringLiteral("00000002"), .data = QDate(2026, 12, 10), .hora = QTime(11, 30),
-                   .codCli = QStringLiteral("0000000002"), .codEnt = QStringLiteral("000001"),
-                   .codReg = QStringLiteral("000001"), .vent = dec("3.30"), .qent = dec("2")});
+        order(db, {.codigo = QStringLiteral("00000002"),
+                   .data = QDate(2026, 12, 10),
+                   .hora = QTime(11, 30),
+                   .codCli = QStringLiteral("0000000002"),
+                   .codEnt = QStringLiteral("000001"),
+                   .codReg = QStringLiteral("000001"),
+                   .vent = dec("3.30"),
+                   .qent = dec("2")});
         order(db, {.codigo = QStringLiteral("00000003"), .situ = QStringLiteral("C"), .data = QDate(2026, 12, 9)});
         order(db, {.codigo = QStringLiteral("00000015"), .situ = QStringLiteral("F"), .data = QDate(2025, 1, 5)});
         // an order still being typed: no date
@@ -78,11 +84,15 @@ TEST_F(OrderListTest, SearchMovesTheSelection)
 {
     logic.show(OrderListLogic::allStatuses());
     logic.setPeriod(QDate(2026, 12, 1), QDate(2026, 12, 10));
-    struct Case { OrderListLogic::SearchKind kind; const char *text; const char *found; };
+    struct Case {
+        OrderListLogic::SearchKind kind;
+        const char *text;
+        const char *found;
+    };
     const Case cases[] = {
         {OrderListLogic::SearchKind::NomeCliente, "Bru", "00000002"},
         {OrderListLogic::SearchKind::NomeCliente, "Ana", "00000003"}, // first of Ana's orders in the list
-        {OrderListLogic::SearchKind::NomeCliente, "bru", nullptr},     // case-sensitive
+        {OrderListLogic::SearchKind::NomeCliente, "bru", nullptr},    // case-sensitive
         {OrderListLogic::SearchKind::TelefoneCliente, "3232-2", "00000002"},
         {OrderListLogic::SearchKind::TelefoneCliente, "9999", nullptr},
     };

@@ -20,7 +20,8 @@
 // exactly the rows each step books.
 namespace {
 
-class OrderRoadTest : public OrderTest {
+class OrderRoadTest : public OrderTest
+{
 protected:
     void type(QWidget *field, const QString &text)
     {
@@ -102,7 +103,8 @@ TEST_F(OrderRoadTest, OneOrderFromNovoToCancelar)
         delivery(false);
         press(list, "Fechado");
         EXPECT_EQ(status(), QStringLiteral("F"));
-        EXPECT_TRUE(messages.showedOnly(Kind::Information, QStringLiteral("Pedido Colocado no Estado: Fechado com Sucesso !")));
+        EXPECT_TRUE(
+            messages.showedOnly(Kind::Information, QStringLiteral("Pedido Colocado no Estado: Fechado com Sucesso !")));
 
         messages.answerNext(true);
         press(list, "Cancelar");

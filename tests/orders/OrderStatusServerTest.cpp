@@ -21,9 +21,12 @@ const QString kCodigo = QStringLiteral("00000001");
 
 // Both workstations reach the moment before their transaction together: the
 // confirmation and the delivery window wait for the other one.
-class RaceMessages final : public MessageService {
+class RaceMessages final : public MessageService
+{
 public:
-    explicit RaceMessages(std::latch &ready) : m_ready(ready) {}
+    explicit RaceMessages(std::latch &ready)
+        : m_ready(ready)
+    {}
     void message(const QString &t) override { record(t); }
     void information(const QString &t) override { record(t); }
     void warning(const QString &t) override { record(t); }
@@ -43,7 +46,9 @@ private:
 };
 
 struct RacingWorkstation {
-    RacingWorkstation(const QString &path, std::latch &ready) : messages(ready), ready(ready)
+    RacingWorkstation(const QString &path, std::latch &ready)
+        : messages(ready)
+        , ready(ready)
     {
         db.open(path);
         session.confLog = QStringLiteral("S");
@@ -72,7 +77,8 @@ struct RacingWorkstation {
     std::latch &ready;
 };
 
-class OrderStatusServerTest : public ServerDatabaseTest {
+class OrderStatusServerTest : public ServerDatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -110,8 +116,14 @@ protected:
 
 Order outForDelivery()
 {
-    return {.codigo = kCodigo, .situ = QStringLiteral("S"), .total = dec("41.00"), .codEnt = QStringLiteral("000001"),
-            .codReg = QStringLiteral("000001"), .vent = dec("5.00"), .qent = dec("1"), .dataS = QDate(2026, 12, 1),
+    return {.codigo = kCodigo,
+            .situ = QStringLiteral("S"),
+            .total = dec("41.00"),
+            .codEnt = QStringLiteral("000001"),
+            .codReg = QStringLiteral("000001"),
+            .vent = dec("5.00"),
+            .qent = dec("1"),
+            .dataS = QDate(2026, 12, 1),
             .dataT = QDate(2026, 12, 1)};
 }
 

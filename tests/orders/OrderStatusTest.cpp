@@ -15,7 +15,8 @@ namespace {
 
 const QString kCodigo = QStringLiteral("00000001");
 
-class OrderStatusTest : public DatabaseTest {
+class OrderStatusTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +35,8 @@ protected:
                 return false;
             db.execute(QStringLiteral("Update Pedidos Set PED_CodEnt=:ent, PED_CodReg='000001', PED_VEnt=3.30, "
                                       "PED_QEnt=1, PED_DataS=:ds, PED_DataT=:dt Where PED_Codigo=:c"),
-                       {{"ent", deliveryPerson}, {"ds", QDate(2026, 12, 2)},
+                       {{"ent", deliveryPerson},
+                        {"ds", QDate(2026, 12, 2)},
                         {"dt", modo == QStringLiteral("Fechado") ? SqlValue(QDate(2026, 12, 3)) : SqlValue()},
                         {"c", codigo}});
             return true;
@@ -64,11 +66,16 @@ struct MoveCase {
 const char *moveName(Move m)
 {
     switch (m) {
-    case Move::Aberto: return "Aberto";
-    case Move::Cancelar: return "Cancelar";
-    case Move::EmAndamento: return "EmAndamento";
-    case Move::SaiuEntrega: return "SaiuEntrega";
-    case Move::Fechado: return "Fechado";
+    case Move::Aberto:
+        return "Aberto";
+    case Move::Cancelar:
+        return "Cancelar";
+    case Move::EmAndamento:
+        return "EmAndamento";
+    case Move::SaiuEntrega:
+        return "SaiuEntrega";
+    case Move::Fechado:
+        return "Fechado";
     }
     return "";
 }
@@ -101,7 +108,9 @@ const MoveCase kMoves[] = {
     {Move::Fechado, "C", "Pedido Cancelado, não pode ser Fechado"},
 };
 
-class EveryMove : public OrderStatusTest, public ::testing::WithParamInterface<MoveCase> {};
+class EveryMove : public OrderStatusTest, public ::testing::WithParamInterface<MoveCase>
+{
+};
 
 TEST_P(EveryMove, MovesOnlyFromItsStatusesAndRefusesTheOthersWithTheirText)
 {
@@ -126,8 +135,9 @@ TEST_P(EveryMove, MovesOnlyFromItsStatusesAndRefusesTheOthersWithTheirText)
         EXPECT_EQ(messages.shown().last(), (ScriptedMessages::Shown{Kind::Information, rule.successText}));
         EXPECT_EQ(status(db, kCodigo), OrderStatus::letter(rule.target));
         EXPECT_EQ(logLines, 1);
-        EXPECT_EQ(db.select(QStringLiteral("Select LOG_Descricao From Log")).first().text(QStringLiteral("LOG_DESCRICAO")),
-                  rule.auditPrefix + kCodigo);
+        EXPECT_EQ(
+            db.select(QStringLiteral("Select LOG_Descricao From Log")).first().text(QStringLiteral("LOG_DESCRICAO")),
+            rule.auditPrefix + kCodigo);
         EXPECT_EQ(windowModes, rule.deliveryMode.isEmpty() ? QStringList() : QStringList{rule.deliveryMode});
         EXPECT_EQ(list.currentCode(), kCodigo);
     }
@@ -176,10 +186,16 @@ TEST_F(OrderStatusTest, ClosingBooksTheOrderTotalOnItsDateAndTheCommissionOnTheC
 // window shows it: 0,05 x 2,50 = 0,125 shows 0,13, and 50 % of it is 0,07.
 TEST_F(OrderStatusTest, CommissionComesFromTheDeliveryTotalInCents)
 {
-    db.execute(QStringLiteral("Insert Into Entregadores (ENT_Codigo, ENT_Nome, ENT_Comissao) Values ('000003', 'Caio', 50)"));
-    order(db, {.codigo = kCodigo, .situ = QStringLiteral("S"), .codEnt = QStringLiteral("000003"),
-               .codReg = QStringLiteral("000001"), .vent = dec("2.50"), .qent = dec("0.05"),
-               .dataS = QDate(2026, 12, 2), .dataT = QDate(2026, 12, 2)});
+    db.execute(
+        QStringLiteral("Insert Into Entregadores (ENT_Codigo, ENT_Nome, ENT_Comissao) Values ('000003', 'Caio', 50)"));
+    order(db, {.codigo = kCodigo,
+               .situ = QStringLiteral("S"),
+               .codEnt = QStringLiteral("000003"),
+               .codReg = QStringLiteral("000001"),
+               .vent = dec("2.50"),
+               .qent = dec("0.05"),
+               .dataS = QDate(2026, 12, 2),
+               .dataT = QDate(2026, 12, 2)});
     OrderStatusLogic closing(ctx, list, [](const QString &, const QString &) { return true; });
     list.show(OrderListLogic::allStatuses());
     ASSERT_EQ(closing.run(Move::Fechado, kCodigo), Outcome::Done);
@@ -196,8 +212,11 @@ TEST_F(OrderStatusTest, ClosingWithoutRateOrFeeBooksOnlyTheCash)
 
     // A delivery window that stores no fee
     const QString second = QStringLiteral("00000002");
-    order(db, {.codigo = second, .codEnt = QStringLiteral("000001"), .codReg = QStringLiteral("000001"),
-               .dataS = QDate(2026, 12, 2), .dataT = QDate(2026, 12, 2)});
+    order(db, {.codigo = second,
+               .codEnt = QStringLiteral("000001"),
+               .codReg = QStringLiteral("000001"),
+               .dataS = QDate(2026, 12, 2),
+               .dataT = QDate(2026, 12, 2)});
     OrderStatusLogic noFee(ctx, list, [](const QString &, const QString &) { return true; });
     ASSERT_EQ(noFee.run(Move::Fechado, second), Outcome::Done);
     EXPECT_EQ(count(db, QStringLiteral("Select Count(*) From Caixa")), 2);
@@ -207,9 +226,14 @@ TEST_F(OrderStatusTest, ClosingWithoutRateOrFeeBooksOnlyTheCash)
 TEST_F(OrderStatusTest, ClosingNeedsGravarDuringThisOpening)
 {
     // Dates and delivery person saved by an earlier opening are not enough.
-    order(db, {.codigo = kCodigo, .situ = QStringLiteral("S"), .codEnt = QStringLiteral("000001"),
-               .codReg = QStringLiteral("000001"), .vent = dec("3.30"), .qent = dec("1"),
-               .dataS = QDate(2026, 12, 2), .dataT = QDate(2026, 12, 2)});
+    order(db, {.codigo = kCodigo,
+               .situ = QStringLiteral("S"),
+               .codEnt = QStringLiteral("000001"),
+               .codReg = QStringLiteral("000001"),
+               .vent = dec("3.30"),
+               .qent = dec("1"),
+               .dataS = QDate(2026, 12, 2),
+               .dataT = QDate(2026, 12, 2)});
     saves = false;
     EXPECT_EQ(press(Move::Fechado), Outcome::Refused);
     EXPECT_TRUE(messages.showedOnly(Kind::Error, QStringLiteral("Não foi Possível fechar o pedido, quando sair da Tela "
@@ -233,8 +257,11 @@ TEST_F(OrderStatusTest, DeliveryPersonAndRegionAreNeeded)
 
 TEST_F(OrderStatusTest, ReopenedOrderKeepsItsDepartureForASecondDeparture)
 {
-    order(db, {.codigo = kCodigo, .situ = QStringLiteral("E"), .codEnt = QStringLiteral("000001"),
-               .codReg = QStringLiteral("000001"), .dataS = QDate(2026, 12, 2)});
+    order(db, {.codigo = kCodigo,
+               .situ = QStringLiteral("E"),
+               .codEnt = QStringLiteral("000001"),
+               .codReg = QStringLiteral("000001"),
+               .dataS = QDate(2026, 12, 2)});
     saves = false;
     EXPECT_EQ(press(Move::SaiuEntrega), Outcome::Done);
 
@@ -247,15 +274,17 @@ TEST_F(OrderStatusTest, ReopenedOrderKeepsItsDepartureForASecondDeparture)
                                                                 "Entrega, clique em GRAVAR")));
 }
 
-class CancelTest : public OrderStatusTest {
+class CancelTest : public OrderStatusTest
+{
 protected:
     void SetUp() override
     {
         OrderStatusTest::SetUp();
-        db.execute(QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_FeitoHora, PRO_Quant) Values ('        99', 'N', 5)"));
-        item(db, kCodigo, 1, QStringLiteral("        10"), "2", 7);  // stocked
-        item(db, kCodigo, 2, QStringLiteral("         1"), "1", 8);  // made to order
-        item(db, kCodigo, 3, QStringLiteral("        77"), "1", 9);  // product deleted since
+        db.execute(QStringLiteral(
+            "Insert Into Produtos (PRO_Codigo, PRO_FeitoHora, PRO_Quant) Values ('        99', 'N', 5)"));
+        item(db, kCodigo, 1, QStringLiteral("        10"), "2", 7);         // stocked
+        item(db, kCodigo, 2, QStringLiteral("         1"), "1", 8);         // made to order
+        item(db, kCodigo, 3, QStringLiteral("        77"), "1", 9);         // product deleted since
         item(db, kCodigo, 4, QStringLiteral("        99"), "3", 10, false); // movement already gone
         db.execute(QStringLiteral("Insert Into MOV_ESTQ (MOV_CodInt, MOV_CodPro, MOV_Oper, MOV_Quant) "
                                   "Values (11, '        10', 'EE', 1)"));
@@ -268,7 +297,8 @@ TEST_F(CancelTest, StockComesBackOnlyForMovementsRemovedOfStockedProducts)
     messages.answerNext(true);
     ASSERT_EQ(press(Move::Cancelar), Outcome::Done);
 
-    EXPECT_EQ(messages.shown().first(), (ScriptedMessages::Shown{Kind::Confirmation, QStringLiteral("Deseja Cancelar o Pedido ?")}));
+    EXPECT_EQ(messages.shown().first(),
+              (ScriptedMessages::Shown{Kind::Confirmation, QStringLiteral("Deseja Cancelar o Pedido ?")}));
     EXPECT_EQ(stock(db, QStringLiteral("        10")), dec("52"));
     EXPECT_EQ(stock(db, QStringLiteral("         1")), dec("0"));
     EXPECT_EQ(stock(db, QStringLiteral("        99")), dec("5"));

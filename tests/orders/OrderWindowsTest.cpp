@@ -22,7 +22,8 @@ namespace {
 
 // Order entry driven by the keyboard. Windows it opens modally are shown by a
 // runner that hands them to the script of that window and then closes them.
-class OrderWindowsTest : public OrderTest {
+class OrderWindowsTest : public OrderTest
+{
 protected:
     void SetUp() override
     {
@@ -147,10 +148,13 @@ TEST_F(OrderWindowsTest, CustomerKeysActFromAnyField)
     ASSERT_TRUE(showActive(*window));
     focusBy(*window->discountField());
     QTest::keyClick(window->discountField(), Qt::Key_F8);
-    EXPECT_TRUE(messages.showedOnly(Kind::Error, QStringLiteral("Para alterar os dados de um cliente é necessário primeiro selecionar um cliente no pedido.")));
+    EXPECT_TRUE(messages.showedOnly(
+        Kind::Error,
+        QStringLiteral("Para alterar os dados de um cliente é necessário primeiro selecionar um cliente no pedido.")));
     messages.clear();
     QTest::keyClick(window->discountField(), Qt::Key_F4);
-    EXPECT_TRUE(messages.showedOnly(Kind::Error, QStringLiteral("Para Preencher os Dados de Entrega, é preciso preencher os dados do Cliente")));
+    EXPECT_TRUE(messages.showedOnly(
+        Kind::Error, QStringLiteral("Para Preencher os Dados de Entrega, é preciso preencher os dados do Cliente")));
 
     type(window->customerCodeField(), QStringLiteral("2"));
     EXPECT_EQ(window->telephoneField()->text(), QStringLiteral("4444-4444"));
@@ -214,7 +218,10 @@ TEST_F(OrderWindowsTest, NewCustomerAndLookupKeysInEveryMode)
 TEST_F(OrderWindowsTest, UnknownCallerRegisteredOnTheSpot)
 {
     TfDadosPed entry(ctx); // the real customer data window
-    entry.setModalRunner([](QDialog &d) { d.show(); d.hide(); });
+    entry.setModalRunner([](QDialog &d) {
+        d.show();
+        d.hide();
+    });
     ASSERT_TRUE(entry.prepare(OrderMode::Inclui));
     ASSERT_TRUE(showActive(entry));
 

@@ -57,6 +57,7 @@ void TicketFixture::set(const QString &assignments, const Params &params)
 
 void TicketFixture::setCustomer(const QString &assignments, const Params &params)
 {
-    db.execute(QStringLiteral("Update Clientes Set ") + assignments + QStringLiteral(" Where CLI_Codigo = '0000000007'"),
+    db.execute(QStringLiteral("Update Clientes Set ") + assignments +
+                   QStringLiteral(" Where CLI_Codigo = '0000000007'"),
                params);
 }

@@ -10,7 +10,8 @@
 // A fresh database holding one order ("00000042") of a customer with a
 // delivery person, and helpers to add items and change the order; the session
 // has the company's name and telephone and the clock a fixed moment.
-class TicketFixture : public DatabaseTest {
+class TicketFixture : public DatabaseTest
+{
 protected:
     void SetUp() override;
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-class TicketImprimirTest : public TicketFixture {};
+class TicketImprimirTest : public TicketFixture
+{
+};
 
 TEST_F(TicketImprimirTest, ImprimirInOrderManagementPrintsTheSelectedOrdersTicket)
 {

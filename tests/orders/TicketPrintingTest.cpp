@@ -33,7 +33,8 @@ QByteArray pdfText(const QString &pdf)
     return lines.join(u'\n').toUtf8() + '\n';
 }
 
-class TicketPrintingTest : public TicketFixture {
+class TicketPrintingTest : public TicketFixture
+{
 protected:
     void SetUp() override
     {
@@ -45,7 +46,8 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         writePorts(lpt1, lpt2);
-        addItem(QStringLiteral("101"), QStringLiteral("Pizza Calabresa Grande"), "1", "45.90", QStringLiteral("Sem cebola"));
+        addItem(QStringLiteral("101"), QStringLiteral("Pizza Calabresa Grande"), "1", "45.90",
+                QStringLiteral("Sem cebola"));
         addItem(QStringLiteral("7"), QStringLiteral("Refrigerante 2L"), "2", "12.50");
     }
 
@@ -80,8 +82,8 @@ TEST_F(TicketPrintingTest, EachPrinterTypeGoesToItsPrinter)
         QByteArray lpt1, lpt2;
         int pdfs;
     };
-    const std::vector<Case> cases{{"1", wide, "", 0}, {"2", "", wide, 0}, {"3", "", "", 1},
-                                  {"4", narrow, "", 0}, {"5", "", narrow, 0}, {"6", "", "", 0}, {"", "", "", 0}};
+    const std::vector<Case> cases{{"1", wide, "", 0},   {"2", "", wide, 0}, {"3", "", "", 1}, {"4", narrow, "", 0},
+                                  {"5", "", narrow, 0}, {"6", "", "", 0},   {"", "", "", 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tipo);
         for (const QString &f : {lpt1, lpt2})
@@ -143,7 +145,8 @@ TEST_F(TicketPrintingTest, PermissionRefusedPrintsNothing)
     session.codUsuario = QStringLiteral("000001");
     EXPECT_FALSE(print(QStringLiteral("1")));
     EXPECT_TRUE(readFile(lpt1).isEmpty());
-    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning, QStringLiteral("Usuário Sem Permissão para Entrar nesse Módulo")));
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning,
+                                    QStringLiteral("Usuário Sem Permissão para Entrar nesse Módulo")));
 }
 
 TEST_F(TicketPrintingTest, PortThatCannotBeOpenedShowsTheSystemError)
@@ -152,8 +155,9 @@ TEST_F(TicketPrintingTest, PortThatCannotBeOpenedShowsTheSystemError)
         QString port;
         QString error;
     };
-    const std::vector<Case> cases{{workDir() + QStringLiteral("/naoexiste/lp0"), QStringLiteral("No such file or directory")},
-                                  {workDir(), QStringLiteral("Is a directory")}};
+    const std::vector<Case> cases{
+        {workDir() + QStringLiteral("/naoexiste/lp0"), QStringLiteral("No such file or directory")},
+        {workDir(), QStringLiteral("Is a directory")}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.port.toStdString());
         messages.clear();
@@ -178,7 +182,8 @@ TEST_F(TicketPrintingTest, PrinterThatStopsTakingBytesFailsAfterTheTimeoutKeepin
     ASSERT_GT(taken, 0);
     writePorts(fifo, lpt2);
 
-    EXPECT_FALSE(print(QStringLiteral("1"), [](const QString &port) { return std::make_unique<DeviceSink>(port, 200); }));
+    EXPECT_FALSE(
+        print(QStringLiteral("1"), [](const QString &port) { return std::make_unique<DeviceSink>(port, 200); }));
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shown()[0].text.startsWith(TicketPrinting::kErroImpressao + fifo));
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("tempo esgotado")));

@@ -15,11 +15,15 @@
 
 namespace {
 
-class TicketSettingsTest : public DatabaseTest {
+class TicketSettingsTest : public DatabaseTest
+{
 protected:
     QString ini() const { return workDir() + QStringLiteral("/vd.ini"); }
     QString key(const QString &section, const QString &name) const { return IniFile::load(ini()).value(section, name); }
-    template <class T> T *child(TfConfigImpPed &w, const char *name) { return w.findChild<T *>(QString::fromLatin1(name)); }
+    template <class T> T *child(TfConfigImpPed &w, const char *name)
+    {
+        return w.findChild<T *>(QString::fromLatin1(name));
+    }
 };
 
 TEST_F(TicketSettingsTest, FirstShowingCreatesTheFileWithTypeOneAndShowsTheSession)
@@ -50,11 +54,14 @@ TEST_F(TicketSettingsTest, GravarWritesFileAndSessionWithAPlainWholeNumber)
     child<QLineEdit>(w, "edLPT2")->setText(QStringLiteral("cups:Balcao"));
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btGravar")), Qt::LeftButton);
 
-    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Information, QStringLiteral("Configurações Alteradas com Sucesso !")));
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Information,
+                                    QStringLiteral("Configurações Alteradas com Sucesso !")));
     EXPECT_TRUE(w.isVisible());
-    const std::vector<std::tuple<QString, QString, QString>> expected{
-        {"Impressora", "TipoI", "5"}, {"Impressora", "OBS", "N"}, {"Impressora", "NroLin", "1000"},
-        {"Portas", "LPT1", "/dev/usb/lp0"}, {"Portas", "LPT2", "cups:Balcao"}};
+    const std::vector<std::tuple<QString, QString, QString>> expected{{"Impressora", "TipoI", "5"},
+                                                                      {"Impressora", "OBS", "N"},
+                                                                      {"Impressora", "NroLin", "1000"},
+                                                                      {"Portas", "LPT1", "/dev/usb/lp0"},
+                                                                      {"Portas", "LPT2", "cups:Balcao"}};
     for (const auto &[section, name, value] : expected)
         EXPECT_EQ(key(section, name), value) << name.toStdString();
     EXPECT_EQ(session.tipoI, QStringLiteral("5"));

@@ -7,7 +7,8 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-class CustomerLogicTest : public DatabaseTest {
+class CustomerLogicTest : public DatabaseTest
+{
 protected:
     void addCustomer(const QString &code, const QString &name, const QString &fone = {})
     {
@@ -77,8 +78,9 @@ TEST_F(CustomerLogicTest, CodesAreDigitsOnlyAndALetterCodeAlreadyThereIsPassedOv
     logic.setField(QStringLiteral("CLI_CODIGO"), QString());
     logic.setField(QStringLiteral("CLI_NOME"), QStringLiteral("Dora"));
     EXPECT_TRUE(logic.save().saved);
-    EXPECT_EQ(db.select(QStringLiteral("Select CLI_Nome From Clientes Where CLI_Codigo='0000000005'")).value(0, 0).toString(),
-              QStringLiteral("Dora"));
+    EXPECT_EQ(
+        db.select(QStringLiteral("Select CLI_Nome From Clientes Where CLI_Codigo='0000000005'")).value(0, 0).toString(),
+        QStringLiteral("Dora"));
 }
 
 TEST_F(CustomerLogicTest, CodeTakenByAnotherWorkstationIsAllocatedAgainAtSaving)
@@ -97,8 +99,9 @@ TEST_F(CustomerLogicTest, CodeTakenByAnotherWorkstationIsAllocatedAgainAtSaving)
     const auto result = logic.save();
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(messages.showedOnly(Kind::Information, QStringLiteral("Novo Código:0000000002")));
-    EXPECT_EQ(db.select(QStringLiteral("Select CLI_Nome From Clientes Where CLI_Codigo='0000000002'"))
-                  .value(0, 0).toString(), QStringLiteral("Maria"));
+    EXPECT_EQ(
+        db.select(QStringLiteral("Select CLI_Nome From Clientes Where CLI_Codigo='0000000002'")).value(0, 0).toString(),
+        QStringLiteral("Maria"));
     EXPECT_EQ(auditLines(), QStringList{QStringLiteral("Cadastro de Cliente:0000000002")});
 }
 
@@ -136,7 +139,11 @@ TEST_F(CustomerLogicTest, AddingFromTheListStaysOpenClearedAndFromOrderEntryHand
     EXPECT_EQ(logic.field(QStringLiteral("CLI_NOME")), QString());
     EXPECT_EQ(logic.enterCode(), QStringLiteral("0000000002"));
 
-    struct Case { const char *chave; CustomerLogic::HandBack::Target target; QString value; };
+    struct Case {
+        const char *chave;
+        CustomerLogic::HandBack::Target target;
+        QString value;
+    };
     const Case cases[] = {
         {"Fone", CustomerLogic::HandBack::Target::Telephone, QStringLiteral("3333-4444")},
         {"CodCli", CustomerLogic::HandBack::Target::Code, QStringLiteral("0000000003")},
@@ -172,7 +179,8 @@ TEST_F(CustomerLogicTest, EachModeSetsUpItsWindow)
     };
     const Case cases[] = {
         {"Inclui", QStringLiteral("Inclusão de Clientes"), true, QStringLiteral("Gravar"), true, false, false, F::Code},
-        {"Altera", QStringLiteral("Alteração de Clientes"), true, QStringLiteral("Gravar"), false, true, false, F::Name},
+        {"Altera", QStringLiteral("Alteração de Clientes"), true, QStringLiteral("Gravar"), false, true, false,
+         F::Name},
         {"Exclui", QStringLiteral("Exclusão de Clientes"), true, QStringLiteral("Excluir"), false, true, true,
          F::SaveButton},
         {"Consulta", QStringLiteral("Consulta de Clientes"), false, {}, false, true, true, F::CloseButton},
@@ -235,7 +243,12 @@ TEST_F(CustomerLogicTest, NameFillsTheContactWithItsFirstTwentyCharacters)
 
 TEST_F(CustomerLogicTest, RefusalsWriteNothingAndKeepWhatWasTyped)
 {
-    struct Case { const char *what; QString name; QString cidade; QString message; };
+    struct Case {
+        const char *what;
+        QString name;
+        QString cidade;
+        QString message;
+    };
     const Case cases[] = {
         {"blank name", QStringLiteral("  "), QStringLiteral("Recife"),
          QStringLiteral("O Campo do Nome do Cliente deve ser Preenchido !")},
@@ -264,7 +277,11 @@ TEST_F(CustomerLogicTest, RefusalsWriteNothingAndKeepWhatWasTyped)
 TEST_F(CustomerLogicTest, FailedSavesRollBackEverythingTheAuditLineIncluded)
 {
     session.confLog = QStringLiteral("S");
-    struct Case { const char *what; QString user; QString uf; };
+    struct Case {
+        const char *what;
+        QString user;
+        QString uf;
+    };
     const Case cases[] = {
         // The insert itself fails: the state is too long for its column.
         {"value too long", QStringLiteral("000001"), QStringLiteral("PER")},
@@ -282,7 +299,8 @@ TEST_F(CustomerLogicTest, FailedSavesRollBackEverythingTheAuditLineIncluded)
         EXPECT_FALSE(logic.save().saved);
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown()[0].kind, Kind::Warning);
-        EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
+        EXPECT_TRUE(
+            messages.shown()[0].text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
         EXPECT_GT(messages.shown()[0].text.size(), 50) << "the database's own text follows";
         EXPECT_EQ(count(QStringLiteral("Select count(*) From Clientes")), 0);
         EXPECT_EQ(count(QStringLiteral("Select count(*) From Log")), 0);

@@ -18,7 +18,8 @@
 
 namespace {
 
-class ListPagingTest : public DatabaseTest {
+class ListPagingTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -69,15 +70,17 @@ TEST_F(ListPagingTest, TheGridStandsForTheWholeListAndReadsItsPagesAsShown)
 TEST_F(ListPagingTest, SearchLandsOnItsRowWithTheRowsBeforeItAbove)
 {
     list.show();
-    struct Case { const char *prefix; bool found; int landsOn; };
+    struct Case {
+        const char *prefix;
+        bool found;
+        int landsOn;
+    };
     const Case cases[] = {
-        {"Cliente 05", true, 49},  // among the rows read
-        {"Cliente 2", true, 199},  // past them
-        {"Cliente 1", true, 99},   // before the row the search landed on last
-        {"cliente", false, 99},    // case-sensitive: no move
-        {"Nada", false, 99},
-        {"Cliente 24", true, 239},
-        {"", true, 0},             // back to the first row
+        {"Cliente 05", true, 49},                                           // among the rows read
+        {"Cliente 2", true, 199},                                           // past them
+        {"Cliente 1", true, 99},                                            // before the row the search landed on last
+        {"cliente", false, 99},                                             // case-sensitive: no move
+        {"Nada", false, 99},      {"Cliente 24", true, 239}, {"", true, 0}, // back to the first row
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.prefix);

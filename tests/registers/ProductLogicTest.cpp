@@ -10,7 +10,11 @@ using Kind = MessageService::Kind;
 
 TEST(ProductArithmetic, PriceFromMarginAndMarginFromPrice)
 {
-    struct Case { const char *cost; const char *margin; const char *price; };
+    struct Case {
+        const char *cost;
+        const char *margin;
+        const char *price;
+    };
     // Sale price from cost and margin.
     const Case prices[] = {
         {"10,00", "30", "13,00"}, {"10,00", "0", "10,00"}, {"3,33", "33,33", "4,44"},
@@ -25,7 +29,10 @@ TEST(ProductArithmetic, PriceFromMarginAndMarginFromPrice)
     }
     // Margin from cost and sale price.
     const Case margins[] = {
-        {"10,00", "50,00", "15,00"}, {"3,00", "33,33", "4,00"}, {"3,00", "-33,33", "2,00"}, {"7,00", "0,00", "7,00"},
+        {"10,00", "50,00", "15,00"},
+        {"3,00", "33,33", "4,00"},
+        {"3,00", "-33,33", "2,00"},
+        {"7,00", "0,00", "7,00"},
     };
     for (const Case &c : margins) {
         SCOPED_TRACE(std::string(c.cost) + " / " + c.price);
@@ -43,9 +50,10 @@ TEST(ProductArithmetic, PriceFromMarginAndMarginFromPrice)
 // shows the observations, right after the registration date.
 TEST(ProductGrid, ListAndLookupColumnsInOrder)
 {
-    const QStringList list = {"Código", "Descrição", "Unidade", "Prod.Próprio/Prod. de Fora", "Quantidade",
-                              "Est.Mínimo", "P.Custo", "U.Compra", "D.Cadastramento", "E.Max", "P.Venda",
-                              "Margem", "Feito na Hora", "Ativo"};
+    const QStringList list = {"Código",          "Descrição",  "Unidade", "Prod.Próprio/Prod. de Fora",
+                              "Quantidade",      "Est.Mínimo", "P.Custo", "U.Compra",
+                              "D.Cadastramento", "E.Max",      "P.Venda", "Margem",
+                              "Feito na Hora",   "Ativo"};
     QStringList lookup = list;
     lookup.insert(9, QStringLiteral("Observações"));
     auto titles = [](const std::vector<GridColumn> &columns) {
@@ -60,7 +68,10 @@ TEST(ProductGrid, ListAndLookupColumnsInOrder)
 
 TEST(ProductCodes, TypedCodesAreRightAlignedInTenCharacters)
 {
-    struct Case { QString typed; QString stored; };
+    struct Case {
+        QString typed;
+        QString stored;
+    };
     const Case cases[] = {
         {QStringLiteral("7"), QStringLiteral("         7")},
         {QStringLiteral(" 12 "), QStringLiteral("        12")},
@@ -72,7 +83,8 @@ TEST(ProductCodes, TypedCodesAreRightAlignedInTenCharacters)
         EXPECT_EQ(ProductLogic::padCode(c.typed), c.stored);
 }
 
-class ProductLogicTest : public DatabaseTest {
+class ProductLogicTest : public DatabaseTest
+{
 protected:
     void addProduct(const QString &code, const QString &descricao, const char *ativo = "S")
     {
@@ -120,7 +132,8 @@ TEST_F(ProductLogicTest, NewProductStartsWithQuantityZeroAndItsPaddedCode)
     EXPECT_EQ(r.value(QStringLiteral("PRO_MARGEM")).toDecimal(), Decimal(30, 0));
     EXPECT_EQ(r.value(QStringLiteral("PRO_EMAX")).toDecimal(), Decimal(1000, 0));
     EXPECT_EQ(r.text(QStringLiteral("PRO_PF")) + r.text(QStringLiteral("PRO_FEITOHORA")) +
-                  r.text(QStringLiteral("PRO_ATIVO")), QStringLiteral("SSS"));
+                  r.text(QStringLiteral("PRO_ATIVO")),
+              QStringLiteral("SSS"));
     EXPECT_EQ(db.select(QStringLiteral("Select LOG_Descricao From Log")).value(0, 0).toString(),
               QStringLiteral("Cadastro de Produto:         7"));
 }
@@ -155,11 +168,17 @@ TEST_F(ProductLogicTest, BoughtFromOutsideCannotBeMadeOnTheSpot)
 TEST_F(ProductLogicTest, RefusedSavesWriteNothing)
 {
     addProduct(QStringLiteral("        12"), QStringLiteral("Refri"));
-    struct Case { const char *what; QString code; QString descricao; QString message; };
+    struct Case {
+        const char *what;
+        QString code;
+        QString descricao;
+        QString message;
+    };
     const Case cases[] = {
         {"blank description", QStringLiteral("1"), QStringLiteral(" "),
          QStringLiteral("O Campo Descrição Precisa ser Preenchido")},
-        {"blank code", QStringLiteral("  "), QStringLiteral("Suco"), QStringLiteral("O Campo Código Precisa ser Preenchido")},
+        {"blank code", QStringLiteral("  "), QStringLiteral("Suco"),
+         QStringLiteral("O Campo Código Precisa ser Preenchido")},
         {"code in use", QStringLiteral("12"), QStringLiteral("Suco"),
          QStringLiteral("Código:        12 já Cadastrado, tente outro")},
         {"character outside Windows-1252", QStringLiteral("2"), QStringLiteral("Suco \u2615"),
@@ -186,7 +205,11 @@ TEST_F(ProductLogicTest, RefusedSavesWriteNothing)
 TEST_F(ProductLogicTest, FailedSaveRollsBackWithItsAuditLineAndKeepsTheFields)
 {
     session.confLog = QStringLiteral("S");
-    struct Case { const char *what; QString user; QString minimum; };
+    struct Case {
+        const char *what;
+        QString user;
+        QString minimum;
+    };
     const Case cases[] = {
         {"unreadable number", QStringLiteral("000001"), QStringLiteral("abc")},
         {"audit line fails after the insert", QStringLiteral("0000001"), QStringLiteral("3")},
@@ -202,7 +225,8 @@ TEST_F(ProductLogicTest, FailedSaveRollsBackWithItsAuditLineAndKeepsTheFields)
         EXPECT_FALSE(logic.save().saved);
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown()[0].kind, Kind::Warning);
-        EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
+        EXPECT_TRUE(
+            messages.shown()[0].text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
         EXPECT_EQ(count(QStringLiteral("Select count(*) From Produtos")), 0);
         EXPECT_EQ(count(QStringLiteral("Select count(*) From Log")), 0);
         EXPECT_EQ(logic.shown(QStringLiteral("PRO_DESCRICAO")), QStringLiteral("Esfiha"));
@@ -229,7 +253,8 @@ TEST_F(ProductLogicTest, ChangeKeepsQuantityAndDatesAndDeleteIgnoresMovements)
     EXPECT_EQ(r.value(QStringLiteral("PRO_QUANT")).toDecimal(), Decimal(5, 0));
     EXPECT_EQ(r.value(QStringLiteral("PRO_DCAD")).toDate(), QDate(2023, 5, 6));
 
-    db.execute(QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_CodInt) Values ('00000001', 1, '         3', 1)"));
+    db.execute(QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_CodInt) Values "
+                              "('00000001', 1, '         3', 1)"));
     openMode("Exclui", QStringLiteral("         3"));
     EXPECT_TRUE(logic.remove().saved);
     EXPECT_EQ(count(QStringLiteral("Select count(*) From Produtos")), 0);
@@ -238,10 +263,20 @@ TEST_F(ProductLogicTest, ChangeKeepsQuantityAndDatesAndDeleteIgnoresMovements)
 TEST_F(ProductLogicTest, EachModeSetsUpItsWindow)
 {
     using F = ModeSetup::Focus;
-    struct Case { const char *modo; QString title; bool save; QString caption; bool clear; bool del; bool ro; F focus; };
+    struct Case {
+        const char *modo;
+        QString title;
+        bool save;
+        QString caption;
+        bool clear;
+        bool del;
+        bool ro;
+        F focus;
+    };
     const Case cases[] = {
         {"Inclui", QStringLiteral("Inclusão de Produtos"), true, QStringLiteral("Grava"), true, false, false, F::Code},
-        {"Altera", QStringLiteral("Alteração de Produto"), true, QStringLiteral("Altera"), false, false, false, F::Name},
+        {"Altera", QStringLiteral("Alteração de Produto"), true, QStringLiteral("Altera"), false, false, false,
+         F::Name},
         {"Exclui", QStringLiteral("Exclusão de Produto"), false, {}, false, true, true, F::DeleteButton},
         {"Consulta", QStringLiteral("Consulta de Produto"), false, {}, false, false, true, F::CloseButton},
     };
@@ -271,7 +306,11 @@ TEST_F(ProductLogicTest, ListFiltersAndCodeSearch)
     list.show();
     EXPECT_EQ(list.size(), 2);
     EXPECT_EQ(list.currentCode(), QStringLiteral("        70")) << "ordered by description";
-    struct Case { int filter; bool byCode; QStringList codes; };
+    struct Case {
+        int filter;
+        bool byCode;
+        QStringList codes;
+    };
     const Case cases[] = {
         {1, false, {QStringLiteral("         8")}},
         {2, false, {QStringLiteral("         8"), QStringLiteral("        70"), QStringLiteral("         7")}},
@@ -300,8 +339,10 @@ TEST_F(ProductLogicTest, EveryListButtonPassesItsOwnGate)
 {
     session.confLogin = session.confPermissao = QStringLiteral("S");
     session.codUsuario = QStringLiteral("000002");
-    db.execute(QStringLiteral("Insert Into Permissoes (PER_CodUser, PER_CodMod, PER_Ativo) Values ('000002', '1.3.2', 'S')"));
-    db.execute(QStringLiteral("Insert Into Permissoes (PER_CodUser, PER_CodMod, PER_Ativo) Values ('000002', '1.3.4', 'N')"));
+    db.execute(
+        QStringLiteral("Insert Into Permissoes (PER_CodUser, PER_CodMod, PER_Ativo) Values ('000002', '1.3.2', 'S')"));
+    db.execute(
+        QStringLiteral("Insert Into Permissoes (PER_CodUser, PER_CodMod, PER_Ativo) Values ('000002', '1.3.4', 'N')"));
     RecordListLogic list(ctx, productListDescription());
     using B = RecordListLogic::Button;
     const std::pair<B, bool> cases[] = {{B::Novo, false}, {B::Altera, true}, {B::Exclui, false}, {B::Consulta, false}};

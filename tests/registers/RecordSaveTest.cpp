@@ -22,8 +22,8 @@ struct Register {
     QString table;
     QString codeColumn;
     QString requiredColumn;
-    QString typedCode;  // what the user types as a new code
-    QString storedCode; // how it is stored
+    QString typedCode;   // what the user types as a new code
+    QString storedCode;  // how it is stored
     QString auditPrefix; // of the insert; the change and delete prefixes follow the same pattern
 };
 
@@ -44,7 +44,8 @@ std::vector<Register> registers()
     };
 }
 
-class RecordSaveTest : public DatabaseTest {
+class RecordSaveTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -52,10 +53,7 @@ protected:
         session.confLog = QStringLiteral("S");
         session.codUsuario = QStringLiteral("000001");
     }
-    int count(const QString &sql, const Params &params = {})
-    {
-        return int(db.select(sql, params).value(0, 0).toInt());
-    }
+    int count(const QString &sql, const Params &params = {}) { return int(db.select(sql, params).value(0, 0).toInt()); }
     int rowsWithCode(const Register &r, const QString &code)
     {
         return count(QStringLiteral("Select count(*) From %1 Where %2=:c").arg(r.table, r.codeColumn),
@@ -130,7 +128,8 @@ TEST_F(RecordSaveTest, ARowDeletedMeanwhileIsAFailureNotASuccess)
                       (modo == Modo::Altera ? QStringLiteral("Não Consegui Alterar, Tente Novamente !\rErro:  ")
                                             : QStringLiteral("Não Consegui Excluir, Tente Novamente !\rErro:  ")) +
                           RecordSave::vanishedText());
-            EXPECT_EQ(count(QStringLiteral("Select count(*) From Log")), 0) << "no audit line for a write that did not happen";
+            EXPECT_EQ(count(QStringLiteral("Select count(*) From Log")), 0)
+                << "no audit line for a write that did not happen";
         }
     }
 }
@@ -144,7 +143,8 @@ TEST_F(RecordSaveTest, AFailingInsertWritesNothingAndKeepsWhatWasTyped)
         auto logic = r.make(ctx);
         EXPECT_FALSE(add(r, *logic));
         ASSERT_EQ(messages.shown().size(), 1);
-        EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
+        EXPECT_TRUE(
+            messages.shown()[0].text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
         EXPECT_EQ(count(QStringLiteral("Select count(*) From %1").arg(r.table)), 0);
         EXPECT_EQ(count(QStringLiteral("Select count(*) From Log")), 0);
         EXPECT_EQ(logic->field(r.requiredColumn), QStringLiteral("Primeiro"));
@@ -156,7 +156,13 @@ TEST_F(RecordSaveTest, AFailingInsertWritesNothingAndKeepsWhatWasTyped)
 // codes padded, anything but digits refused, re-tested at saving.
 TEST_F(RecordSaveTest, DeliveryPersonAndRegionCodes)
 {
-    struct Case { const char *name; const RecordDescription &d; QString table; QString column; QString taken; };
+    struct Case {
+        const char *name;
+        const RecordDescription &d;
+        QString table;
+        QString column;
+        QString taken;
+    };
     const Case cases[] = {
         {"delivery persons", DeliveryPersonRegister::data(), "Entregadores", "ENT_CODIGO",
          "Código já Cadastrado, tente outro"},
@@ -216,7 +222,8 @@ TEST_F(RecordSaveTest, RateAndFeeRoundTripExactly)
     ent.setTyped(QStringLiteral("ENT_COMISSAO"), QStringLiteral("12,5"));
     ent.setField(QStringLiteral("ENT_CEP"), QStringLiteral("  .   -   "));
     ASSERT_TRUE(ent.save().saved);
-    EXPECT_EQ(db.select(QStringLiteral("Select ENT_Comissao From Entregadores")).value(0, 0).toDecimal(), Decimal(1250, 2));
+    EXPECT_EQ(db.select(QStringLiteral("Select ENT_Comissao From Entregadores")).value(0, 0).toDecimal(),
+              Decimal(1250, 2));
     ent.open(Modo::Consulta, QStringLiteral("000001"));
     ent.prepare();
     EXPECT_EQ(ent.shown(QStringLiteral("ENT_COMISSAO")), QStringLiteral("12,50%"));
@@ -231,7 +238,8 @@ TEST_F(RecordSaveTest, RateAndFeeRoundTripExactly)
     reg.setField(QStringLiteral("REG_DESC"), QStringLiteral("Centro"));
     reg.setTyped(QStringLiteral("REG_VALOR"), QStringLiteral("4,5"));
     ASSERT_TRUE(reg.save().saved);
-    EXPECT_EQ(db.select(QStringLiteral("Select REG_Valor From Regioes")).value(0, 0).toString(), QStringLiteral("4.50"));
+    EXPECT_EQ(db.select(QStringLiteral("Select REG_Valor From Regioes")).value(0, 0).toString(),
+              QStringLiteral("4.50"));
     reg.open(Modo::Altera, QStringLiteral("000001"));
     reg.prepare();
     EXPECT_EQ(reg.shown(QStringLiteral("REG_VALOR")), QStringLiteral("R$ 4,50"));

@@ -24,10 +24,11 @@ TEST_F(RegisterQueriesTest, DeliveryPersonByCodeGivesNameAndExactRate)
 
 TEST_F(RegisterQueriesTest, RegionByCodeGivesDescriptionAndExactFee)
 {
-    db.execute(QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000003', 'Centro', 4.5)"));
+    db.execute(
+        QStringLiteral("Insert Into Regioes (REG_Codigo, REG_Desc, REG_Valor) Values ('000003', 'Centro', 4.5)"));
     Transaction tx(db);
-    for (const auto &found : {RegionQueries::find(db, QStringLiteral("000003")),
-                              RegionQueries::find(tx, QStringLiteral("000003"))}) {
+    for (const auto &found :
+         {RegionQueries::find(db, QStringLiteral("000003")), RegionQueries::find(tx, QStringLiteral("000003"))}) {
         ASSERT_TRUE(found);
         EXPECT_EQ(found->description, QStringLiteral("Centro"));
         EXPECT_EQ(found->fee.toString(), QStringLiteral("4.50"));

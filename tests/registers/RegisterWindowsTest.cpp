@@ -23,17 +23,15 @@
 
 namespace {
 
-int rowsOf(const QTableView *grid)
-{
-    return grid->model()->rowCount();
-}
+int rowsOf(const QTableView *grid) { return grid->model()->rowCount(); }
 
 QString cellOf(const QTableView *grid, int row, int column)
 {
     return grid->model()->index(row, column).data().toString();
 }
 
-class RegisterWindowsTest : public DatabaseTest {
+class RegisterWindowsTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -144,7 +142,14 @@ TEST_F(RegisterWindowsTest, ProductDataWindowOpensInEachMode)
 {
     db.execute(QStringLiteral("Insert Into Produtos (PRO_CODIGO, PRO_DESCRICAO, PRO_PF, PRO_FEITOHORA, PRO_ATIVO, "
                               "PRO_QUANT) Values ('         3', 'Coxinha', 'S', 'N', 'S', 0)"));
-    struct Case { const char *modo; const char *title; bool save; bool del; bool typing; const char *focus; };
+    struct Case {
+        const char *modo;
+        const char *title;
+        bool save;
+        bool del;
+        bool typing;
+        const char *focus;
+    };
     const Case cases[] = {
         {"Inclui", "Inclusão de Produtos", true, false, true, "PRO_CODIGO"},
         {"Altera", "Alteração de Produto", true, false, true, "PRO_DESCRICAO"},
@@ -165,7 +170,8 @@ TEST_F(RegisterWindowsTest, ProductDataWindowOpensInEachMode)
         EXPECT_EQ(data.findChild<QComboBox *>(QStringLiteral("PRO_ATIVO"))->isEnabled(), c.typing);
         EXPECT_TRUE(data.findChild<QLineEdit *>(QStringLiteral("PRO_QUANT"))->isReadOnly());
         // The code can be typed only when adding.
-        EXPECT_EQ(!data.findChild<QLineEdit *>(QStringLiteral("PRO_CODIGO"))->isReadOnly(), c.modo == std::string("Inclui"));
+        EXPECT_EQ(!data.findChild<QLineEdit *>(QStringLiteral("PRO_CODIGO"))->isReadOnly(),
+                  c.modo == std::string("Inclui"));
         if (c.modo != std::string("Inclui")) {
             EXPECT_EQ(data.findChild<QLineEdit *>(QStringLiteral("PRO_DESCRICAO"))->text(), QStringLiteral("Coxinha"));
         }
@@ -249,7 +255,10 @@ TEST_F(RegisterWindowsTest, OrderEntryAddsACustomerAndGetsItsTelephoneOrCodeBack
     RegisterWindows *registry = RegisterWindows::of(&principal);
     ASSERT_NE(registry, nullptr);
     EXPECT_EQ(&RegisterWindows::plugInto(principal, ctx), registry);
-    struct Case { OrderField field; QString value; };
+    struct Case {
+        OrderField field;
+        QString value;
+    };
     const Case cases[] = {{OrderField::Telephone, QStringLiteral("3232-1111")},
                           {OrderField::Code, QStringLiteral("0000000002")}};
     for (const Case &c : cases) {
@@ -289,7 +298,13 @@ namespace {
 // the model checks and the rate comes back as typed.
 TEST_F(RegisterWindowsTest, DeliveryPersonAndRegionMaintainedFromTheMenu)
 {
-    struct Case { const char *item; const char *nameColumn; const char *numberColumn; const char *typed; const char *stored; };
+    struct Case {
+        const char *item;
+        const char *nameColumn;
+        const char *numberColumn;
+        const char *typed;
+        const char *stored;
+    };
     const Case cases[] = {
         {"Entregadores", "ENT_NOME", "ENT_COMISSAO", "12,5", "12.50"},
         {"Regiões de Entrega", "REG_DESC", "REG_VALOR", "4,5", "4.50"},
@@ -298,7 +313,8 @@ TEST_F(RegisterWindowsTest, DeliveryPersonAndRegionMaintainedFromTheMenu)
         SCOPED_TRACE(c.item);
         int rows = -1;
         auto onList = [&](RegisterListWindow &list) {
-            QAbstractItemModelTester tester(list.grid()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+            QAbstractItemModelTester tester(list.grid()->model(),
+                                            QAbstractItemModelTester::FailureReportingMode::Warning);
             whenModal<RecordDataWindow>([&](RecordDataWindow &data) {
                 data.activateWindow();
                 typeInto(data, c.nameColumn, QStringLiteral("Centro Norte"));
@@ -314,8 +330,10 @@ TEST_F(RegisterWindowsTest, DeliveryPersonAndRegionMaintainedFromTheMenu)
         whenModal<RegisterListWindow>(onList);
         choose("Cadastros", c.item);
         EXPECT_EQ(rows, 1);
-        const QString table = c.item == std::string("Entregadores") ? QStringLiteral("Entregadores") : QStringLiteral("Regioes");
-        const ResultSet saved = db.select(QStringLiteral("Select %1, %2 From %3").arg(QLatin1String(c.nameColumn), QLatin1String(c.numberColumn), table));
+        const QString table =
+            c.item == std::string("Entregadores") ? QStringLiteral("Entregadores") : QStringLiteral("Regioes");
+        const ResultSet saved = db.select(QStringLiteral("Select %1, %2 From %3")
+                                              .arg(QLatin1String(c.nameColumn), QLatin1String(c.numberColumn), table));
         ASSERT_EQ(saved.size(), 1);
         EXPECT_EQ(saved.value(0, 0).toString(), QStringLiteral("Centro Norte"));
         EXPECT_EQ(saved.value(0, 1).toString(), QString::fromLatin1(c.stored));

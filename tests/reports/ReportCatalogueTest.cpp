@@ -24,40 +24,56 @@ const QDateTime kPrintedAt(QDate(2026, 12, 10), QTime(10, 30, 15));
 // What a report of the small shop must give, figured by hand.
 struct Expected {
     const char *key;
-    const char *code; // as typed in the dialog
-    std::vector<QString> firstColumn;  // the rows, by their first field, in order
+    const char *code;                                // as typed in the dialog
+    std::vector<QString> firstColumn;                // the rows, by their first field, in order
     std::vector<std::pair<QString, QString>> totals; // label, value as plain number
 };
 
 const std::vector<Expected> kExpected = {
     {"Lista Preco Codigo", "", {"         1", "         2", "         3"}, {}},
     {"Lista Preco Descricao", "", {"         1", "         3", "         2"}, {}},
-    {"Itens Estoque Codigo", "", {"         1", "         3"},
+    {"Itens Estoque Codigo",
+     "",
+     {"         1", "         3"},
      {{"Total em Estoque em Preço de Venda:", "108.13"}, {"Total em Estoque pelo Preço de Custo:", "60.00"}}},
-    {"Itens Estoque Descricao", "", {"         1", "         3"},
+    {"Itens Estoque Descricao",
+     "",
+     {"         1", "         3"},
      {{"Total em Estoque em Preço de Venda:", "108.13"}, {"Total em Estoque pelo Preço de Custo:", "60.00"}}},
     {"Estoque Minimo", "", {"         1"}, {}},
     // Product 9 was deleted: its entry stays, with an empty description.
-    {"Mov_Estq Geral Datas", "", {"         1", "         3", "         1", "         9"},
+    {"Mov_Estq Geral Datas",
+     "",
+     {"         1", "         3", "         1", "         9"},
      {{"Total de Entradas(Quantidade):", "6.000"},
       {"Total de Entradas(R$):", "100.00"},
       {"Total de Saídas(Quantidade):", "5.000"},
       {"Total de Saídas(R$):", "150.00"},
       {"Balanço do Período:", "50.00"}}},
-    {"Rel MovEstq Entradas", "", {"         1", "         9"},
+    {"Rel MovEstq Entradas",
+     "",
+     {"         1", "         9"},
      {{"Total de Entradas (Quantidade):", "6.000"}, {"Total de Entradas (R$):", "100.00"}}},
-    {"Rel MovEstq Saídas", "", {"         3", "         1"},
+    {"Rel MovEstq Saídas",
+     "",
+     {"         3", "         1"},
      {{"Total de Saídas (Quantidade):", "5.000"}, {"Total de Saídas (R$):", "150.00"}}},
     // The product code typed without its leading spaces.
-    {"Rel MovEstq Produto Geral", "1", {"2026-12-01", "2026-12-02"},
+    {"Rel MovEstq Produto Geral",
+     "1",
+     {"2026-12-01", "2026-12-02"},
      {{"Total de Entradas(Quantidade):", "5.000"},
       {"Total de Entradas(R$):", "60.00"},
       {"Total de Saídas(Quantidade):", "3.000"},
       {"Total de Saídas(R$):", "135.50"},
       {"Balanço do Período:", "75.50"}}},
-    {"Mov Estq Produto Entrada", "1", {"2026-12-01"},
+    {"Mov Estq Produto Entrada",
+     "1",
+     {"2026-12-01"},
      {{"Total de Entradas(Quantidade)", "5.000"}, {"Total de Entradas(R$)", "60.00"}}},
-    {"Mov Estq Produto Saida", "1", {"2026-12-02"},
+    {"Mov Estq Produto Saida",
+     "1",
+     {"2026-12-02"},
      {{"Total de Saídas(Quantidade)", "3.000"}, {"Total de Saídas(R$)", "135.50"}}},
     // Order 2 names a deleted customer and region; closed orders in closing-date order, ties by code.
     {"RelPed Fechados", "", {"00000002", "00000001", "00000006"}, {{"Valor Total dos Pedidos:", "105.00"}}},
@@ -65,7 +81,9 @@ const std::vector<Expected> kExpected = {
     // Order 1 has two commission rows and is listed once; order 5 has none.
     {"Pedidos Fechados Ent", "1", {"00000002", "00000005", "00000001"}, {{"Valor Total dos Pedidos:", "120.00"}}},
     {"RelPed Cancelados", "", {"00000003"}, {{"Valor Total dos Pedidos:", "20.00"}}},
-    {"RelPed Data", "", {"00000001", "00000002", "00000003", "00000004", "00000006"},
+    {"RelPed Data",
+     "",
+     {"00000001", "00000002", "00000003", "00000004", "00000006"},
      {{"Valor Total dos Pedidos:", "137.34"}}},
     // Delivery person 9 was deleted: the commission stays.
     {"Comi Data Pagas", "", {"00000099", "00000002"}, {{"Valor Total das Comissões Pagas:", "4.60"}}},
@@ -86,7 +104,8 @@ QString reportGoldenPath(const QString &key)
 
 QString plain(const Decimal &v, Format f) { return v.withScale(scaleOf(f)).toString(); }
 
-class ReportCatalogueTest : public DatabaseTest {
+class ReportCatalogueTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -208,7 +227,8 @@ TEST_F(ReportCatalogueTest, AnOrderWithTwoCommissionRowsIsListedOnceWithTheLates
     const ReportResult r = run(QStringLiteral("Pedidos Fechados Ent"), QStringLiteral("1"));
     ASSERT_TRUE(r.done());
     const CompactTable &rows = *r.report->rows;
-    const int valor = rows.columnIndex(QStringLiteral("CCE_VALOR")), situ = rows.columnIndex(QStringLiteral("CCE_SITU"));
+    const int valor = rows.columnIndex(QStringLiteral("CCE_VALOR")),
+              situ = rows.columnIndex(QStringLiteral("CCE_SITU"));
     ASSERT_EQ(rows.rowCount(), 3);
     EXPECT_EQ(rows.value(2, valor).toString(), QStringLiteral("2.50"));
     EXPECT_EQ(rows.value(2, situ).toString(), QStringLiteral("A"));
@@ -253,10 +273,11 @@ TEST_F(ReportCatalogueTest, SelectEachHandsRowsOverAndStopsWhenTold)
     QStringList names;
     std::vector<QString> codes;
     Database::RowSink sink{.columns = [&](const QStringList &c) { names = c; },
-                           .row = [&](const std::vector<SqlValue> &v) {
-                               codes.push_back(v[0].toString());
-                               return codes.size() < 2;
-                           }};
+                           .row =
+                               [&](const std::vector<SqlValue> &v) {
+                                   codes.push_back(v[0].toString());
+                                   return codes.size() < 2;
+                               }};
     const qint64 handed =
         db.selectEach(tx, QStringLiteral("Select PED_Codigo, PED_Total From Pedidos Where PED_Total > :n Order By 1"),
                       {{QStringLiteral("n"), 15}}, sink);
@@ -277,7 +298,8 @@ TEST_F(ReportCatalogueTest, NoReportOfAPeriodWalksAWholeTable)
     }
     // The ten-year movement list streams in date order instead of sorting the period first.
     const QString movements = db.plan(findReport(QStringLiteral("Mov_Estq Geral Datas"))->statement);
-    EXPECT_TRUE(movements.startsWith(QStringLiteral("PLAN JOIN (M ORDER IDX_MOV_ESTQ_DATA_CODINT"))) << movements.toStdString();
+    EXPECT_TRUE(movements.startsWith(QStringLiteral("PLAN JOIN (M ORDER IDX_MOV_ESTQ_DATA_CODINT")))
+        << movements.toStdString();
     // The latest commission of an order comes from the order's own rows, not from a walk of the code index.
     const QString ent = db.plan(findReport(QStringLiteral("Pedidos Fechados Ent"))->statement);
     EXPECT_TRUE(ent.contains(QStringLiteral("PLAN (C2 INDEX (IDX_CCE_DOC))"))) << ent.toStdString();

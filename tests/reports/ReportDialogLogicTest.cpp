@@ -10,7 +10,8 @@ using Next = ReportProduced::Next;
 
 namespace {
 
-class ReportDialogLogicTest : public DatabaseTest {
+class ReportDialogLogicTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -39,8 +40,8 @@ TEST_F(ReportDialogLogicTest, ShowingStartsFromTodayWithNoCode)
         EXPECT_EQ(logic.dataFinal, QDate(2026, 12, 2));
         EXPECT_TRUE(logic.code.isEmpty());
         EXPECT_TRUE(logic.name.isEmpty());
-        EXPECT_EQ(focus, kind == DialogKind::Period ? ReportDialogLogic::Focus::InitialDate
-                                                    : ReportDialogLogic::Focus::Code);
+        EXPECT_EQ(focus,
+                  kind == DialogKind::Period ? ReportDialogLogic::Focus::InitialDate : ReportDialogLogic::Focus::Code);
     }
 }
 
@@ -109,22 +110,21 @@ TEST_F(ReportDialogLogicTest, ImprimirChecksTheCodeAgain)
         Next next;
         QString headingCode; // when a report came
         QString headingName;
-        QString box;         // the one box shown, if any
+        QString box; // the one box shown, if any
     };
     const std::vector<Case> cases = {
         {"period", DialogKind::Period, "RelPed Data", "", Next::Choose, "", "", ""},
-        {"customer still as typed", DialogKind::Customer, "Pedidos Fechados Cliente", "1", Next::Choose,
-         "0000000001", "Ana Souza", ""},
+        {"customer still as typed", DialogKind::Customer, "Pedidos Fechados Cliente", "1", Next::Choose, "0000000001",
+         "Ana Souza", ""},
         {"no customer", DialogKind::Customer, "Pedidos Fechados Cliente", " ", Next::Stay, "", "",
          "Nenhum Cliente foi Escolhido, escolha um Cliente !"},
         {"customer typed after leaving", DialogKind::Customer, "Pedidos Fechados Cliente", "7", Next::Stay, "", "",
          "Cliente não Cadastrado, tente outro"},
         {"no delivery person", DialogKind::DeliveryPerson, "Comi Entregador Pagas", "", Next::Stay, "", "",
          "O Campo do Código do Entregador Precisa ser Preenchido"},
-        {"delivery person as typed", DialogKind::DeliveryPerson, "Comi Entregador Pagas", "1", Next::Choose,
-         "000001", "Carlos Dias", ""},
-        {"no product: an empty report", DialogKind::Product, "Rel MovEstq Produto Geral", "", Next::Choose, "", "",
-         ""},
+        {"delivery person as typed", DialogKind::DeliveryPerson, "Comi Entregador Pagas", "1", Next::Choose, "000001",
+         "Carlos Dias", ""},
+        {"no product: an empty report", DialogKind::Product, "Rel MovEstq Produto Geral", "", Next::Choose, "", "", ""},
         {"product unknown", DialogKind::Product, "Rel MovEstq Produto Geral", "88", Next::Stay, "", "",
          "Produto não Encontrado !"},
         {"key nobody knows", DialogKind::Period, "Relatorio Inexistente", "", Next::Close, "", "", ""},

@@ -51,7 +51,9 @@ struct PageCase {
     std::vector<std::tuple<int, int, bool, bool, bool>> pages;
 };
 
-class PageBreaking : public ::testing::TestWithParam<PageCase> {};
+class PageBreaking : public ::testing::TestWithParam<PageCase>
+{
+};
 
 TEST_P(PageBreaking, PlacesRowsTitleHeaderAndSummary)
 {
@@ -66,9 +68,12 @@ TEST_P(PageBreaking, PlacesRowsTitleHeaderAndSummary)
 }
 
 // The first `shown` rows of a table, as rows arrive during a fetch.
-class Arriving final : public ReportData {
+class Arriving final : public ReportData
+{
 public:
-    explicit Arriving(std::shared_ptr<const ReportData> all) : m_all(std::move(all)) {}
+    explicit Arriving(std::shared_ptr<const ReportData> all)
+        : m_all(std::move(all))
+    {}
     int shown = 0;
     int rowCount() const override { return shown; }
     int columnIndex(const QString &name) const override { return m_all->columnIndex(name); }
@@ -115,12 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"EmptyReportKeepsHeadersAndSummary", 0, true, {}, {{0, 0, true, true, true}}},
         PageCase{"SummaryFitsAfterOneRow", 1, true, {}, {{0, 1, true, true, true}}},
         PageCase{"SummaryMovesToANewPage", 3, true, {}, {{0, 3, true, true, false}, {3, 0, false, true, true}}},
-        PageCase{"ColumnHeaderOnEveryPage", 10, true, {},
+        PageCase{"ColumnHeaderOnEveryPage",
+                 10,
+                 true,
+                 {},
                  {{0, 3, true, true, false}, {3, 5, false, true, false}, {8, 2, false, true, true}}},
-        PageCase{"TitleAndColumnHeaderOnFirstPageOnly", 10, false, {},
+        PageCase{"TitleAndColumnHeaderOnFirstPageOnly",
+                 10,
+                 false,
+                 {},
                  {{0, 3, true, true, false}, {3, 6, false, false, false}, {9, 1, false, false, true}}},
-        PageCase{"TwoLineRowBreaksEarlier", 4, true, {1},
-                 {{0, 2, true, true, false}, {2, 2, false, true, true}}}),
+        PageCase{"TwoLineRowBreaksEarlier", 4, true, {1}, {{0, 2, true, true, false}, {2, 2, false, true, true}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReportTotals, ConditionedSumsProductsAndABalanceAreExact)
@@ -131,9 +141,10 @@ TEST(ReportTotals, ConditionedSumsProductsAndABalanceAreExact)
                  {.id = "vOut", .factors = {"MOV_VALOR"}, .whenColumn = "MOV_OPER", .whenValue = "EE", .whenNot = true},
                  {.id = "qv", .factors = {"MOV_QUANT", "MOV_VALOR"}}};
     def->derived = {{"balanco", [](const Totals &t) { return t["vOut"] - t["vEE"]; }}};
-    const Document doc(def, movements({{"EE", "0.100", "0.10"}, {"EE", "0.200", "0.20"}, {"SS", "1.005", "150.00"},
-                                       {"XX", "1", "0.01"}}),
-                       QDateTime());
+    const Document doc(
+        def,
+        movements({{"EE", "0.100", "0.10"}, {"EE", "0.200", "0.20"}, {"SS", "1.005", "150.00"}, {"XX", "1", "0.01"}}),
+        QDateTime());
     EXPECT_EQ(doc.totals()["qEE"].toString(), QStringLiteral("0.300"));
     EXPECT_EQ(doc.totals()["vEE"].toString(), QStringLiteral("0.30"));
     EXPECT_EQ(doc.totals()["balanco"].toString(), QStringLiteral("149.71"));

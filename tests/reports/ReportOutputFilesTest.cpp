@@ -11,7 +11,8 @@ using namespace Report;
 
 namespace {
 
-class ReportOutputFilesTest : public DatabaseTest {
+class ReportOutputFilesTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -24,10 +25,10 @@ protected:
         CompanyHeader company;
         company.nome = QStringLiteral("Velmora Teste Ltda");
         company.fone = QStringLiteral("(11) 5555-0101");
-        const ReportResult r = ReportRequest(db, company)
-                                   .run(QStringLiteral("Mov_Estq Geral Datas"),
-                                        {.from = QDate(2026, 12, 1), .to = QDate(2026, 12, 2)},
-                                        QDateTime(QDate(2026, 12, 10), QTime(10, 30)));
+        const ReportResult r =
+            ReportRequest(db, company)
+                .run(QStringLiteral("Mov_Estq Geral Datas"), {.from = QDate(2026, 12, 1), .to = QDate(2026, 12, 2)},
+                     QDateTime(QDate(2026, 12, 10), QTime(10, 30)));
         EXPECT_TRUE(r.done());
         return r.report;
     }
@@ -43,8 +44,8 @@ TEST_F(ReportOutputFilesTest, TheWorkbookHoldsHeadingHeadsRealNumbersDatesAndTot
 
     QProcess python;
     // Debian's interpreter, which has python3-openpyxl, before any other on the path.
-    const QString interpreter =
-        QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+    const QString interpreter = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                  : QStringLiteral("python3");
     python.start(interpreter, {QStringLiteral(VELMORA_SCHEMA_DIR "/../tests/reports/read_xlsx.py"), path});
     ASSERT_TRUE(python.waitForFinished(30000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
@@ -93,12 +94,11 @@ TEST_F(ReportOutputFilesTest, TheCsvHasHeadsAndRowsWithDecimalCommaAndABom)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    EXPECT_EQ(QString::fromUtf8(bytes.mid(3)),
-              QStringLiteral("Código;Descrição;Data;Oper.;Quantidade;Valor\r\n"
-                             "         1;Arroz 5kg;01/12/2026;EE;5,000;60,00\r\n"
-                             "         3;Feijão 1kg;01/12/2026;SS;2,000;14,50\r\n"
-                             "         1;Arroz 5kg;02/12/2026;SS;3,000;135,50\r\n"
-                             "         9;;02/12/2026;EE;1,000;40,00\r\n"));
+    EXPECT_EQ(QString::fromUtf8(bytes.mid(3)), QStringLiteral("Código;Descrição;Data;Oper.;Quantidade;Valor\r\n"
+                                                              "         1;Arroz 5kg;01/12/2026;EE;5,000;60,00\r\n"
+                                                              "         3;Feijão 1kg;01/12/2026;SS;2,000;14,50\r\n"
+                                                              "         1;Arroz 5kg;02/12/2026;SS;3,000;135,50\r\n"
+                                                              "         9;;02/12/2026;EE;1,000;40,00\r\n"));
 }
 
 TEST_F(ReportOutputFilesTest, TheCommandLineToolWritesAReportAndTellsRowsAndTotals)
@@ -123,13 +123,15 @@ TEST_F(ReportOutputFilesTest, TheCommandLineToolWritesAReportAndTellsRowsAndTota
     const std::vector<Wrong> wrong = {
         {{dbPath(), "Nada", "--csv", csv}, 2, "desconhecida"},
         {{dbPath(), "RelPed Data", "--csv", csv}, 2, "período"},
-        {{dbPath(), "Pedidos Fechados Ent", "--from", "2026-12-01", "--to", "2026-12-02", "--csv", csv}, 2,
+        {{dbPath(), "Pedidos Fechados Ent", "--from", "2026-12-01", "--to", "2026-12-02", "--csv", csv},
+         2,
          "--delivery-person"},
         {{dbPath(), "Estoque Minimo", "--csv", csv, "--pdf", csv}, 2, "uso:"},
         {{dbPath(), "Estoque Minimo", "--colunas", "--csv", csv}, 2, "uso:"},
         {{dbPath(), "Pedidos Fechados Ent", "--from", "2026-12-01", "--to", "2026-12-02", "--delivery-person", "9",
           "--csv", csv},
-         1, "Entregador não Cadastrado"},
+         1,
+         "Entregador não Cadastrado"},
         {{workDir() + "/nenhum.fdb", "Estoque Minimo", "--csv", csv}, 1, "nenhum.fdb"},
     };
     for (const Wrong &w : wrong) {

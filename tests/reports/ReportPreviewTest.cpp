@@ -33,11 +33,14 @@ std::shared_ptr<const Document> numberedRows(int rows)
     def->detail.height = 10;
     def->detail.items = {Item::field(0, 0, 190, QStringLiteral("N"))};
     def->pageFooter.height = 40;
-    def->pageFooter.items = {Item::computed(0, 0, 60, [](const Context &c) { return QStringLiteral("Página:%1").arg(c.page); })};
-    return std::make_shared<Document>(def, std::make_shared<ResultSetData>(set), QDateTime(QDate(2026, 12, 10), QTime(8, 0)));
+    def->pageFooter.items = {
+        Item::computed(0, 0, 60, [](const Context &c) { return QStringLiteral("Página:%1").arg(c.page); })};
+    return std::make_shared<Document>(def, std::make_shared<ResultSetData>(set),
+                                      QDateTime(QDate(2026, 12, 10), QTime(8, 0)));
 }
 
-class ReportPreviewTest : public ::testing::Test {
+class ReportPreviewTest : public ::testing::Test
+{
 protected:
     QPushButton *button(const char *name) { return preview.findChild<QPushButton *>(QString::fromLatin1(name)); }
 

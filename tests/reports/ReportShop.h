@@ -52,7 +52,8 @@ inline void fillReportShop(Database &db)
         "PED_QEnt, PED_DataT, PED_CodReg) VALUES ('00000005', 'F', '0000000002', '2026-11-30', 40, 0, '000001', 4, 1, "
         "'2026-12-01', '000001')",
         "INSERT INTO Pedidos (PED_Codigo, PED_Situ, PED_CodCli, PED_Data, PED_Total, PED_VDesc, PED_CodEnt, PED_VEnt, "
-        "PED_QEnt, PED_DataT, PED_CodReg) VALUES ('00000006', 'F', '0000000001', '2026-12-02', 25, 2.5, '000002', 3, 1, "
+        "PED_QEnt, PED_DataT, PED_CodReg) VALUES ('00000006', 'F', '0000000001', '2026-12-02', 25, 2.5, '000002', 3, "
+        "1, "
         "'2026-12-02', '000001')",
         // Commissions: code, delivery person, booked, value, operation, status, paid, document. Order 1 has two
         // rows (the later one counts); delivery person 9 was deleted.

@@ -38,7 +38,8 @@ namespace {
 
 // The report windows over the small shop, printing into a PDF file instead
 // of a printer and showing the preview through a runner the test reads.
-class ReportWindowsTest : public DatabaseTest {
+class ReportWindowsTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -146,8 +147,8 @@ TEST_F(ReportWindowsTest, EveryMenuItemOpensItsDialog)
             });
         }
         item->trigger();
-        EXPECT_EQ(opened, e.dialog == Report::DialogKind::None ? QStringLiteral("TfTela_Impressora")
-                                                              : dialogs.at(e.dialog));
+        EXPECT_EQ(opened,
+                  e.dialog == Report::DialogKind::None ? QStringLiteral("TfTela_Impressora") : dialogs.at(e.dialog));
         EXPECT_EQ(key, e.dialog == Report::DialogKind::None ? e.outputKey : e.key);
     }
     EXPECT_TRUE(previews.isEmpty());
@@ -227,7 +228,7 @@ TEST_F(ReportWindowsTest, LeavingTheCodeInTheDialogs)
         typeAndLeave(d.codeField(), QStringLiteral("88"));
         EXPECT_TRUE(messages.showedOnly(Kind::Information, QStringLiteral("Produto não Encontrado !")));
         EXPECT_EQ(d.codeField()->text(), QStringLiteral("88")); // as typed
-        EXPECT_TRUE(d.nameField()->text().isEmpty());          // not the previous product's
+        EXPECT_TRUE(d.nameField()->text().isEmpty());           // not the previous product's
         EXPECT_EQ(QApplication::focusWidget(), d.codeField());
     });
 }
@@ -291,8 +292,8 @@ TEST_F(ReportWindowsTest, ImprimirWithoutDeliveryPerson)
     inDialog("Comi Entregador APagar", [this](ReportDialog &d) {
         focusBy(*d.finalDate());
         QTest::mouseClick(d.imprimirButton(), Qt::LeftButton);
-        EXPECT_TRUE(messages.showedOnly(
-            Kind::Error, QStringLiteral("O Campo do Código do Entregador Precisa ser Preenchido")));
+        EXPECT_TRUE(
+            messages.showedOnly(Kind::Error, QStringLiteral("O Campo do Código do Entregador Precisa ser Preenchido")));
         EXPECT_EQ(QApplication::focusWidget(), d.codeField());
         EXPECT_TRUE(d.isVisible());
     });
@@ -371,7 +372,8 @@ TEST_F(ReportWindowsTest, ExportarPlanilhaWritesTheWorkbook)
 // while the rest is still read (printing, PDF and workbook waiting for it),
 // then ends with the very pages the whole report has, totals included.
 // Closing it before the end stops the reading and shows nothing more.
-class EarlyPreviewTest : public ReportWindowsTest {
+class EarlyPreviewTest : public ReportWindowsTest
+{
 protected:
     void SetUp() override
     {
@@ -409,8 +411,8 @@ TEST_F(EarlyPreviewTest, OpensOnPageOneBeforeTheLastRowAndEndsWithTheWholeReport
     QString dump;
     bool printable = false;
     onPreview = [&](ReportPreview &preview) {
-        printable = preview.wholeReport() &&
-                    preview.findChild<QPushButton *>(QStringLiteral("btSalvarPDF"))->isEnabled();
+        printable =
+            preview.wholeReport() && preview.findChild<QPushButton *>(QStringLiteral("btSalvarPDF"))->isEnabled();
         EXPECT_EQ(preview.findChild<QSpinBox *>(QStringLiteral("edPagina"))->maximum(),
                   whole.report->document->pageCount());
         dump = Report::layoutDump(preview.document());

@@ -18,7 +18,8 @@ namespace {
 using Kind = MessageService::Kind;
 using Outcome = UserRules::Pick::Outcome;
 
-class ConsultaLogTest : public DatabaseTest {
+class ConsultaLogTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -51,16 +52,25 @@ protected:
 
 TEST_F(ConsultaLogTest, PeriodAndUserInDateAndTimeOrder)
 {
-    struct Case { const char *code; QDate from, to; QStringList expected; };
+    struct Case {
+        const char *code;
+        QDate from, to;
+        QStringList expected;
+    };
     const QDate d9(2026, 3, 9), d10(2026, 3, 10), d11(2026, 3, 11);
     const Case cases[] = {
-        {"", d10, d10, {"000012 Novo Pedido:00000002", "000012 Cadastro de Cliente:0000000001",
-                        "000001 Alterado Ped. para Fechado:00000002"}},
+        {"",
+         d10,
+         d10,
+         {"000012 Novo Pedido:00000002", "000012 Cadastro de Cliente:0000000001",
+          "000001 Alterado Ped. para Fechado:00000002"}},
         {"000001", d10, d10, {"000001 Alterado Ped. para Fechado:00000002"}},
         {"12", d9, d11, {"000012 Novo Pedido:00000002", "000012 Cadastro de Cliente:0000000001"}},
-        {"000001", d9, d11, {"000001 Novo Pedido:00000001", "000001 Alterado Ped. para Fechado:00000002",
-                             "000001 Novo Pedido:00000003"}},
-        {"", d11, d10, {}}, // final date before the start
+        {"000001",
+         d9,
+         d11,
+         {"000001 Novo Pedido:00000001", "000001 Alterado Ped. para Fechado:00000002", "000001 Novo Pedido:00000003"}},
+        {"", d11, d10, {}},       // final date before the start
         {"000009", d10, d10, {}}, // a deleted user's lines are not shown
     };
     for (const Case &c : cases) {

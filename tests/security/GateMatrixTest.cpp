@@ -43,12 +43,12 @@ TEST(ModuleCodeTable, FiftyFourCodesInMenuOrderThatFitTheirColumns)
 }
 
 // A list window whose buttons record what they would open.
-class ProbeList final : public RegisterListWindow {
+class ProbeList final : public RegisterListWindow
+{
 public:
     ProbeList(AppContext &ctx, ListDescription d, RecordDataWindow &unused)
         : RegisterListWindow(std::make_unique<RecordListLogic>(ctx, std::move(d)), unused)
-    {
-    }
+    {}
     QList<Modo> opened;
 
 protected:
@@ -71,7 +71,8 @@ const std::vector<std::pair<QString, std::function<ListDescription()>>> &registe
 // list buttons that carry it; a user without the code is refused there and a
 // user with only that code goes through. A code no window of this build
 // carries yet is asked of the gate itself.
-class GateMatrixTest : public DatabaseTest {
+class GateMatrixTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -92,12 +93,14 @@ protected:
     // kLacking has every code but `code`; kOnly has `code` alone.
     void grantAround(const QString &code)
     {
-        db.execute(QStringLiteral("Update Permissoes Set PER_Ativo = Case When PER_CodMod = :cMod Then :cIn Else :cOut End "
-                                  "Where PER_CodUser = :cUser"),
-                   {{"cMod", code}, {"cIn", "N"}, {"cOut", "S"}, {"cUser", kLacking}});
-        db.execute(QStringLiteral("Update Permissoes Set PER_Ativo = Case When PER_CodMod = :cMod Then :cIn Else :cOut End "
-                                  "Where PER_CodUser = :cUser"),
-                   {{"cMod", code}, {"cIn", "S"}, {"cOut", "N"}, {"cUser", kOnly}});
+        db.execute(
+            QStringLiteral("Update Permissoes Set PER_Ativo = Case When PER_CodMod = :cMod Then :cIn Else :cOut End "
+                           "Where PER_CodUser = :cUser"),
+            {{"cMod", code}, {"cIn", "N"}, {"cOut", "S"}, {"cUser", kLacking}});
+        db.execute(
+            QStringLiteral("Update Permissoes Set PER_Ativo = Case When PER_CodMod = :cMod Then :cIn Else :cOut End "
+                           "Where PER_CodUser = :cUser"),
+            {{"cMod", code}, {"cIn", "S"}, {"cOut", "N"}, {"cUser", kOnly}});
     }
 
     struct Probe {
@@ -136,15 +139,17 @@ protected:
             for (int b = 0; b < d.gateCodes.size(); ++b)
                 if (d.gateCodes[b] == code)
                     probes.push_back({list + QStringLiteral(" button %1").arg(b), [this, describe, b] {
-                                          RecordDataWindow unused(std::make_unique<RecordDataLogic>(ctx, RegionRegister::data()),
-                                                                  RecordDataWindow::DeleteButton::Separate, nullptr);
+                                          RecordDataWindow unused(
+                                              std::make_unique<RecordDataLogic>(ctx, RegionRegister::data()),
+                                              RecordDataWindow::DeleteButton::Separate, nullptr);
                                           ProbeList lista(ctx, describe(), unused);
                                           QTest::mouseClick(lista.button(B(b)), Qt::LeftButton);
                                           return lista.opened.size() == 1;
                                       }});
         }
         if (probes.empty())
-            probes.push_back({QStringLiteral("gate"), [this, code] { return Funcoes::permissionGate(ctx, code) == Funcoes::Gate::Allowed; }});
+            probes.push_back({QStringLiteral("gate"),
+                              [this, code] { return Funcoes::permissionGate(ctx, code) == Funcoes::Gate::Allowed; }});
         return probes;
     }
 
@@ -184,7 +189,8 @@ TEST(ModuleCodeTable, EveryCodeGivenToTheGateIsInTheTable)
 {
     for (const MenuEntry &e : MenuDefinition::entries()) {
         if (!e.code.isEmpty()) {
-            EXPECT_TRUE(ModuleCodes::contains(e.code)) << e.path.join(" > ").toStdString() << " " << e.code.toStdString();
+            EXPECT_TRUE(ModuleCodes::contains(e.code))
+                << e.path.join(" > ").toStdString() << " " << e.code.toStdString();
         }
     }
     for (const auto &[list, describe] : registerLists()) {

@@ -11,7 +11,8 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-class LoginTest : public DatabaseTest {
+class LoginTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -24,14 +25,18 @@ protected:
     {
         db.execute(QStringLiteral("Insert Into Usuarios (USU_Codigo, USU_Nome, USU_Login, USU_Senha, USU_Ativo) "
                                   "Values (:cCod, :cCod, :cLogin, :cSenha, :cAtivo)"),
-                   {{QStringLiteral("cCod"), code}, {QStringLiteral("cLogin"), login},
-                    {QStringLiteral("cSenha"), senha}, {QStringLiteral("cAtivo"), ativo}});
+                   {{QStringLiteral("cCod"), code},
+                    {QStringLiteral("cLogin"), login},
+                    {QStringLiteral("cSenha"), senha},
+                    {QStringLiteral("cAtivo"), ativo}});
     }
 };
 
 TEST_F(LoginTest, EntrarFindsTheUserExactlyAsTyped)
 {
-    struct Case { const char *login, *senha, *codigo; };
+    struct Case {
+        const char *login, *senha, *codigo;
+    };
     const Case cases[] = {
         {"maria", "Segredo", "000001"},
         {"joao", "abc", nullptr},          // inactive: refused like a wrong password
@@ -39,7 +44,7 @@ TEST_F(LoginTest, EntrarFindsTheUserExactlyAsTyped)
         {"maria", "segredo", nullptr},     // case matters in the password
         {"Maria", "Segredo", nullptr},     // and in the login
         {" maria", "Segredo", nullptr},
-        {"maria", "abc", nullptr},         // another user's password
+        {"maria", "abc", nullptr}, // another user's password
         {"", "", nullptr},
     };
     for (const auto &c : cases) {
@@ -57,7 +62,8 @@ TEST_F(LoginTest, EntrarFindsTheUserExactlyAsTyped)
             EXPECT_TRUE(messages.shown().isEmpty());
         } else {
             EXPECT_TRUE(session.codUsuario.isEmpty());
-            EXPECT_TRUE(messages.showedOnly(Kind::Warning, QStringLiteral("Login ou Senha não Cadastrados, Tente Novamente")));
+            EXPECT_TRUE(
+                messages.showedOnly(Kind::Warning, QStringLiteral("Login ou Senha não Cadastrados, Tente Novamente")));
         }
     }
 }
@@ -79,7 +85,8 @@ TEST_F(LoginTest, ClosingCheckEndsTheProgramWithoutAUser)
         EXPECT_FALSE(unknown.closingCheck(QStringLiteral("joao"), QString::fromLatin1(senha)));
         EXPECT_TRUE(unknown.programEndRequested());
         EXPECT_TRUE(session.codUsuario.isEmpty());
-        EXPECT_TRUE(messages.showedOnly(Kind::Warning, QStringLiteral("Login ou Senha não Cadastrados, o Sistema será Fechado !")));
+        EXPECT_TRUE(messages.showedOnly(Kind::Warning,
+                                        QStringLiteral("Login ou Senha não Cadastrados, o Sistema será Fechado !")));
     }
 
     messages.clear();
@@ -89,7 +96,8 @@ TEST_F(LoginTest, ClosingCheckEndsTheProgramWithoutAUser)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-class LoginWindowTest : public LoginTest {
+class LoginWindowTest : public LoginTest
+{
 protected:
     void SetUp() override
     {
@@ -165,7 +173,10 @@ TEST_F(LoginWindowTest, EnterDoesNotPressEntrar)
 
 TEST_F(LoginWindowTest, EveryOtherWayOutRunsTheClosingCheck)
 {
-    struct Case { const char *name; std::function<void()> leave; };
+    struct Case {
+        const char *name;
+        std::function<void()> leave;
+    };
     const Case ways[] = {
         {"Escape", [this] { QTest::keyClick(login, Qt::Key_Escape); }},
         {"close", [this] { window->close(); }},
@@ -182,7 +193,8 @@ TEST_F(LoginWindowTest, EveryOtherWayOutRunsTheClosingCheck)
         w.leave();
         EXPECT_FALSE(window->isVisible());
         EXPECT_TRUE(window->logic().programEndRequested());
-        EXPECT_TRUE(messages.showedOnly(Kind::Warning, QStringLiteral("Login ou Senha não Cadastrados, o Sistema será Fechado !")));
+        EXPECT_TRUE(messages.showedOnly(Kind::Warning,
+                                        QStringLiteral("Login ou Senha não Cadastrados, o Sistema será Fechado !")));
         EXPECT_TRUE(session.codUsuario.isEmpty());
     }
 }

@@ -15,7 +15,8 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-class PermissionsTest : public DatabaseTest {
+class PermissionsTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -30,14 +31,17 @@ protected:
     {
         db.execute(QStringLiteral("Insert Into Permissoes (PER_CodMod, PER_Descricao, PER_CodUser, PER_Ativo) "
                                   "Values (:cMod, :cDesc, :cUser, :cAtivo)"),
-                   {{"cMod", ModuleCodes::storedCode(QString::fromLatin1(mod))}, {"cDesc", "x"}, {"cUser", user},
+                   {{"cMod", ModuleCodes::storedCode(QString::fromLatin1(mod))},
+                    {"cDesc", "x"},
+                    {"cUser", user},
                     {"cAtivo", ativo}});
     }
     QString ativo(const char *user, const char *mod)
     {
         QStringList values;
-        const auto rows = db.select(QStringLiteral("Select PER_Ativo From Permissoes Where PER_CodUser = :u And PER_CodMod = :m"),
-                                    {{"u", user}, {"m", mod}});
+        const auto rows =
+            db.select(QStringLiteral("Select PER_Ativo From Permissoes Where PER_CodUser = :u And PER_CodMod = :m"),
+                      {{"u", user}, {"m", mod}});
         for (int i = 0; i < rows.size(); ++i)
             values << rows.row(i).text("PER_ATIVO");
         return values.join(u',');
@@ -106,7 +110,8 @@ TEST_F(PermissionsTest, TheLoggedInUserCannotRevokeItsOwnUserWindows)
 TEST_F(PermissionsTest, ARowToggledElsewhereMeanwhileIsReportedNotToggledBack)
 {
     ASSERT_TRUE(logic.mostrar(QStringLiteral("3")));
-    db.execute(QStringLiteral("Update Permissoes Set PER_Ativo = 'N' Where PER_CodUser = '000003' And PER_CodMod = '1'"));
+    db.execute(
+        QStringLiteral("Update Permissoes Set PER_Ativo = 'N' Where PER_CodUser = '000003' And PER_CodMod = '1'"));
     EXPECT_FALSE(logic.altera(rowOf("1")));
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().front().kind, Kind::Warning);

@@ -11,8 +11,12 @@ inline void insertUser(Database &db, const QString &code, const QString &login, 
 {
     db.execute(QStringLiteral("Insert Into Usuarios (USU_Codigo, USU_Nome, USU_Login, USU_Senha, USU_Ativo, USU_DCad) "
                               "Values (:cCod, :cNome, :cLogin, :cSenha, :cAtivo, :dCad)"),
-               {{"cCod", code}, {"cNome", nome.isEmpty() ? QStringLiteral("Nome ") + login : nome}, {"cLogin", login},
-                {"cSenha", QStringLiteral("segredo")}, {"cAtivo", ativo}, {"dCad", QDate(2026, 1, 5)}});
+               {{"cCod", code},
+                {"cNome", nome.isEmpty() ? QStringLiteral("Nome ") + login : nome},
+                {"cLogin", login},
+                {"cSenha", QStringLiteral("segredo")},
+                {"cAtivo", ativo},
+                {"dCad", QDate(2026, 1, 5)}});
 }
 
 inline void setSwitches(Database &db, const char *login, const char *permissao, const char *log)

@@ -12,9 +12,11 @@ namespace {
 
 using Kind = MessageService::Kind;
 using S = SwitchesLogic::Switch;
-const QString kReiniciar = QStringLiteral("Para que as novas Configurações façam efeito é necessário reiniciar o Programa");
+const QString kReiniciar =
+    QStringLiteral("Para que as novas Configurações façam efeito é necessário reiniciar o Programa");
 
-class SwitchesTest : public DatabaseTest {
+class SwitchesTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -42,7 +44,11 @@ TEST_F(SwitchesTest, LoginOffTurnsTheOtherTwoOffAndOnLeavesThemAsStored)
 
 TEST_F(SwitchesTest, PermissionAndLogNeedTheLogin)
 {
-    struct Case { S which; const char *error; const char *after; };
+    struct Case {
+        S which;
+        const char *error;
+        const char *after;
+    };
     const Case cases[] = {
         {S::Permissao, "O Login de Usuários Precisa estar Habilitado para ter PERMISSÃO de Usuários", "SSN"},
         {S::Log, "O Login de Usuários Precisa estar Habilitado para ter LOG de Usuários", "SNS"},

@@ -10,7 +10,8 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-class UserLogicTest : public DatabaseTest {
+class UserLogicTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -75,10 +76,10 @@ TEST_F(UserLogicTest, AddingWritesTheUserItsFiftyFourGrantedRowsAndOneAuditLine)
     ASSERT_EQ(rows.size(), 54);
     QStringList stored, expected;
     for (int i = 0; i < rows.size(); ++i) {
-        stored << rows.row(i).text("PER_CODMOD") + u'|' + rows.row(i).text("PER_DESCRICAO") + u'|'
-                      + rows.row(i).text("PER_ATIVO");
-        expected << table[size_t(i)].code.leftJustified(13) + u'|' + table[size_t(i)].description.leftJustified(50)
-                        + QStringLiteral("|S");
+        stored << rows.row(i).text("PER_CODMOD") + u'|' + rows.row(i).text("PER_DESCRICAO") + u'|' +
+                      rows.row(i).text("PER_ATIVO");
+        expected << table[size_t(i)].code.leftJustified(13) + u'|' + table[size_t(i)].description.leftJustified(50) +
+                        QStringLiteral("|S");
     }
     stored.sort();
     expected.sort();
@@ -107,7 +108,11 @@ TEST_F(UserLogicTest, ACodeReusedAfterADeleteGetsACleanSet)
 
 TEST_F(UserLogicTest, ValidationInOrderLeavesEverythingAsTyped)
 {
-    struct Case { const char *nome, *login, *senha, *senha2; QString warning; UserLogic::Field focus; };
+    struct Case {
+        const char *nome, *login, *senha, *senha2;
+        QString warning;
+        UserLogic::Field focus;
+    };
     const Case cases[] = {
         {"  ", "x", "p", "p", UserLogic::kNomeVazio, UserLogic::Field::Nome},
         {"Ana", " ", "", "", UserLogic::kLoginVazio, UserLogic::Field::Login},
@@ -132,11 +137,15 @@ TEST_F(UserLogicTest, ValidationInOrderLeavesEverythingAsTyped)
 
 TEST_F(UserLogicTest, NobodyCanLockEveryoneOut)
 {
-    ASSERT_TRUE(add(QStringLiteral("Ana")).saved);          // 000001, the logged-in user
-    ASSERT_TRUE(add(QStringLiteral("Bia")).saved);          // 000002
-    ASSERT_TRUE(add(QStringLiteral("Caio"), false).saved);  // 000003, inactive
+    ASSERT_TRUE(add(QStringLiteral("Ana")).saved);         // 000001, the logged-in user
+    ASSERT_TRUE(add(QStringLiteral("Bia")).saved);         // 000002
+    ASSERT_TRUE(add(QStringLiteral("Caio"), false).saved); // 000003, inactive
     const auto deactivate = [](UserLogic &l) { l.setAtivo(false); };
-    struct Case { const char *what; std::function<RecordSaveResult()> run; QString refusal; };
+    struct Case {
+        const char *what;
+        std::function<RecordSaveResult()> run;
+        QString refusal;
+    };
     const Case refused[] = {
         {"delete itself", [&] { return edit(Modo::Exclui, QStringLiteral("000001")); }, UserLogic::kProprioExclui},
         {"deactivate itself", [&] { return edit(Modo::Altera, QStringLiteral("000001"), deactivate); },
@@ -168,7 +177,9 @@ TEST_F(UserLogicTest, NobodyCanLockEveryoneOut)
     EXPECT_EQ(db.select(QStringLiteral("Select USU_Codigo From Usuarios Where USU_Ativo = 'A'")).size(), 1);
     // Inactive users are deleted and changed freely.
     messages.clear();
-    EXPECT_TRUE(edit(Modo::Altera, QStringLiteral("000003"), [](UserLogic &l) { l.setField(QStringLiteral("USU_NOME"), QStringLiteral("C")); }).saved);
+    EXPECT_TRUE(edit(Modo::Altera, QStringLiteral("000003"), [](UserLogic &l) {
+                    l.setField(QStringLiteral("USU_NOME"), QStringLiteral("C"));
+                }).saved);
     EXPECT_TRUE(edit(Modo::Exclui, QStringLiteral("000003")).saved);
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_EQ(logLines(QStringLiteral("Exclusão de Usuário.:000003")), 1);
@@ -195,7 +206,8 @@ TEST_F(UserLogicTest, ChangeAndFailuresRollBackTheWhole)
 {
     ASSERT_TRUE(add(QStringLiteral("Ana")).saved);
     EXPECT_TRUE(edit(Modo::Altera, QStringLiteral("000001"), [](UserLogic &l) {
-                    fill(l, QStringLiteral("Ana"), QStringLiteral("anab"), QStringLiteral("nova "), QStringLiteral("nova "));
+                    fill(l, QStringLiteral("Ana"), QStringLiteral("anab"), QStringLiteral("nova "),
+                         QStringLiteral("nova "));
                 }).saved);
     const auto u = db.select(QStringLiteral("Select USU_Login, USU_Senha From Usuarios")).first();
     EXPECT_EQ(u.text("USU_LOGIN") + u'|' + u.text("USU_SENHA"), QStringLiteral("anab|nova "));
@@ -206,7 +218,8 @@ TEST_F(UserLogicTest, ChangeAndFailuresRollBackTheWhole)
     messages.clear();
     EXPECT_FALSE(add(QStringLiteral("Bia")).saved);
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
+    EXPECT_TRUE(
+        messages.shown().front().text.startsWith(QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")));
     EXPECT_EQ(db.select(QStringLiteral("Select USU_Codigo From Usuarios")).size(), 1);
     EXPECT_EQ(permissionRows(QStringLiteral("000002")), 0);
 
@@ -219,7 +232,8 @@ TEST_F(UserLogicTest, ChangeAndFailuresRollBackTheWhole)
     messages.clear();
     EXPECT_FALSE(logic.remove().saved);
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_TRUE(messages.shown().front().text.startsWith(QStringLiteral("Não Consegui Excluir, Tente Novamente !\rErro:  ")));
+    EXPECT_TRUE(
+        messages.shown().front().text.startsWith(QStringLiteral("Não Consegui Excluir, Tente Novamente !\rErro:  ")));
 }
 
 TEST_F(UserLogicTest, ACodeTakenMeanwhileGivesTheNextOne)
@@ -252,9 +266,8 @@ TEST_F(UserLogicTest, TwoWorkstationsCannotDeactivateTheLastTwoTogether)
     other.execute(elsewhere, QStringLiteral("Update Usuarios Set USU_Ativo = 'I' Where USU_Codigo = '000002'"));
 
     RecordSaveResult result;
-    std::thread here([&] {
-        result = edit(Modo::Altera, QStringLiteral("000001"), [](UserLogic &l) { l.setAtivo(false); });
-    });
+    std::thread here(
+        [&] { result = edit(Modo::Altera, QStringLiteral("000001"), [](UserLogic &l) { l.setAtivo(false); }); });
     std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // "here" now waits for the other's row
     elsewhere.commit();
     here.join();

@@ -20,7 +20,8 @@ namespace {
 using Kind = MessageService::Kind;
 using O = UserListLogic::Order;
 
-class UserWindowsTest : public DatabaseTest {
+class UserWindowsTest : public DatabaseTest
+{
 protected:
     QString cell(int row, int column) const { return list.grid()->model()->index(row, column).data().toString(); }
     QString selectedCode() const
@@ -49,11 +50,14 @@ TEST_F(UserWindowsTest, ListOrdersSearchesAndShowsNoPassword)
         for (int c = 0; c < 5; ++c)
             EXPECT_NE(cell(r, c), QStringLiteral("segredo"));
 
-    struct Case { O order; const char *label, *typed, *shown, *found; };
+    struct Case {
+        O order;
+        const char *label, *typed, *shown, *found;
+    };
     const Case cases[] = {
         {O::Codigo, "Código:", "7", "000007", "000007"},
-        {O::Login, "Login:", "A", "A", "000010"},   // case counts: "Ana", not "bela"
-        {O::Login, "Login:", "x", "x", "000010"},   // no match: the selection stays
+        {O::Login, "Login:", "A", "A", "000010"}, // case counts: "Ana", not "bela"
+        {O::Login, "Login:", "x", "x", "000010"}, // no match: the selection stays
         {O::Nome, "Nome:", "Car", "Car", "000002"},
     };
     for (const Case &c : cases) {
@@ -72,7 +76,10 @@ TEST_F(UserWindowsTest, ListOrdersSearchesAndShowsNoPassword)
 TEST_F(UserWindowsTest, EmptyListButtonsSayThereIsNobody)
 {
     ASSERT_TRUE(showActive(list));
-    const struct { Modo modo; const char *text; } cases[] = {
+    const struct {
+        Modo modo;
+        const char *text;
+    } cases[] = {
         {Modo::Altera, "Nenhum Usuário para Alterar !"},
         {Modo::Exclui, "Nenhum Usuário para Excluir !"},
         {Modo::Consulta, "Nenhum Usuário para Consulta !"},
@@ -97,8 +104,8 @@ TEST_F(UserWindowsTest, AddingThroughTheWindowsProposesTheCodeAndStaysOpen)
         QApplication::processEvents();
         QApplication::processEvents();
         codeShown = w.edit(QStringLiteral("USU_CODIGO"))->text();
-        maskedFields = w.edit(QStringLiteral("USU_SENHA"))->echoMode() == QLineEdit::Password
-                    && w.edit(QStringLiteral("USU_SENHA2"))->echoMode() == QLineEdit::Password;
+        maskedFields = w.edit(QStringLiteral("USU_SENHA"))->echoMode() == QLineEdit::Password &&
+                       w.edit(QStringLiteral("USU_SENHA2"))->echoMode() == QLineEdit::Password;
         auto *ativo = qobject_cast<QComboBox *>(w.fieldWidget(QStringLiteral("USU_ATIVO")));
         EXPECT_EQ(ativo->currentText(), QStringLiteral("Ativo"));
         EXPECT_EQ(ativo->itemText(1), QStringLiteral("Inativo"));
@@ -120,7 +127,8 @@ TEST_F(UserWindowsTest, AddingThroughTheWindowsProposesTheCodeAndStaysOpen)
     EXPECT_EQ(codeShown, QStringLiteral("000005"));
     EXPECT_TRUE(maskedFields);
     EXPECT_EQ(rowsAfter, 2);
-    const auto added = db.select(QStringLiteral("Select USU_Nome, USU_Senha, USU_Ativo From Usuarios Where USU_Codigo = '000005'"));
+    const auto added =
+        db.select(QStringLiteral("Select USU_Nome, USU_Senha, USU_Ativo From Usuarios Where USU_Codigo = '000005'"));
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(added.row(0).text("USU_SENHA") + added.row(0).text("USU_ATIVO"), QStringLiteral("abcA"));
     EXPECT_EQ(db.select(QStringLiteral("Select PER_CodMod From Permissoes Where PER_CodUser = '000005'")).size(), 54);

@@ -10,7 +10,8 @@ namespace {
 using Kind = MessageService::Kind;
 using Outcome = MovementMaintenanceLogic::Outcome;
 
-class MovementMaintenanceLogicTest : public StockFixture {
+class MovementMaintenanceLogicTest : public StockFixture
+{
 protected:
     void enter(const char *typed, const char *quantity, const char *cost, const QDate &date, const char *doc)
     {
@@ -203,7 +204,8 @@ TEST_F(MovementMaintenanceLogicTest, OnlyTheItemsOwnMovementIsRefused)
         const Outcome outcome = logic.excluirEReverter(0);
         if (c.refused) {
             EXPECT_EQ(outcome, Outcome::Refused);
-            EXPECT_TRUE(messages.showedOnly(Kind::Error, StockMessages::kMovimentacaoDePedido + QStringLiteral("00000012")));
+            EXPECT_TRUE(
+                messages.showedOnly(Kind::Error, StockMessages::kMovimentacaoDePedido + QStringLiteral("00000012")));
             EXPECT_EQ(count("Mov_Estq"), 1);
         } else {
             EXPECT_EQ(outcome, Outcome::Done);

@@ -7,7 +7,8 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-class StockEntryLogicTest : public StockFixture {
+class StockEntryLogicTest : public StockFixture
+{
 protected:
     // A logic with the product of `typed` loaded.
     void load(StockEntryLogic &logic, const char *typed)
@@ -52,8 +53,7 @@ TEST_F(StockEntryLogicTest, SavedEntriesBookMovementStockAndCashDebit)
         logic.date = QDate(2026, 11, 30);
         ASSERT_TRUE(logic.save()) << messages.shown().value(0).text.toStdString();
         EXPECT_EQ(stock(stored), QString::fromLatin1(c.stockAfter));
-        EXPECT_EQ(movements().last(),
-                  QStringLiteral("EE|%1|%2|NF%3|2026-11-30").arg(c.movQuant, c.value).arg(n));
+        EXPECT_EQ(movements().last(), QStringLiteral("EE|%1|%2|NF%3|2026-11-30").arg(c.movQuant, c.value).arg(n));
         EXPECT_EQ(cash().last(),
                   QStringLiteral("D|Entrada de Produto:%1|%2|NF%3|2026-11-30").arg(stored, c.value).arg(n));
         EXPECT_EQ(auditLines().last(), AuditEvent::EntradaEstoque + stored);
@@ -132,7 +132,11 @@ TEST_F(StockEntryLogicTest, RefusesWithoutAStockedProduct)
     };
     const Case cases[] = {
         {"nothing loaded", [](StockEntryLogic &) {}, Kind::Error, StockMessages::kProdutoNaoEncontrado},
-        {"code typed over after loading", [&](StockEntryLogic &l) { load(l, "1"); l.code = QStringLiteral("4"); },
+        {"code typed over after loading",
+         [&](StockEntryLogic &l) {
+             load(l, "1");
+             l.code = QStringLiteral("4");
+         },
          Kind::Error, StockMessages::kProdutoNaoEncontrado},
         {"deleted after loading",
          [&](StockEntryLogic &l) {
@@ -143,7 +147,8 @@ TEST_F(StockEntryLogicTest, RefusesWithoutAStockedProduct)
         {"made on the spot after loading",
          [&](StockEntryLogic &l) {
              load(l, "4");
-             db.execute(QStringLiteral("Update Produtos Set PRO_FeitoHora='S' Where PRO_Codigo=:c"), {{"c", code("4")}});
+             db.execute(QStringLiteral("Update Produtos Set PRO_FeitoHora='S' Where PRO_Codigo=:c"),
+                        {{"c", code("4")}});
          },
          Kind::Error, StockMessages::kFeitoNaHora},
     };
@@ -173,7 +178,7 @@ TEST_F(StockEntryLogicTest, RefusesWithoutAStockedProduct)
         EXPECT_FALSE(logic.leaveCode());
         EXPECT_TRUE(logic.code.isEmpty());
         EXPECT_TRUE(messages.showedOnly(Kind::Error, QByteArray(typed) == "2" ? StockMessages::kFeitoNaHora
-                                                                                : StockMessages::kProdutoNaoEncontrado));
+                                                                              : StockMessages::kProdutoNaoEncontrado));
     }
 }
 
@@ -191,7 +196,8 @@ TEST_F(StockEntryLogicTest, AFailureRollsEverythingBack)
     EXPECT_FALSE(logic.save());
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown()[0].kind, Kind::Warning);
-    EXPECT_TRUE(messages.shown()[0].text.startsWith(StockMessages::kNaoConseguiGravar + QStringLiteral("Texto maior do que o campo permite")))
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(StockMessages::kNaoConseguiGravar +
+                                                    QStringLiteral("Texto maior do que o campo permite")))
         << messages.shown()[0].text.toStdString();
     EXPECT_EQ(count("Mov_Estq"), 0);
     EXPECT_EQ(count("Caixa"), 0);

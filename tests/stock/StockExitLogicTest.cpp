@@ -7,7 +7,9 @@ namespace {
 
 using Kind = MessageService::Kind;
 
-class StockExitLogicTest : public StockFixture {};
+class StockExitLogicTest : public StockFixture
+{
+};
 
 // Saved exits: the "SS" movement of sale price × quantity, the stock drop only
 // for a product that keeps stock (checked against what the database holds),
@@ -63,8 +65,7 @@ TEST_F(StockExitLogicTest, ExitsAsATable)
         ASSERT_TRUE(saved) << messages.shown().value(0).text.toStdString();
         const QString quant = Decimal::parse(QString::fromLatin1(c.quantity))->withScale(3).toString();
         EXPECT_EQ(movements().last(), QStringLiteral("SS|%1|%2|R%3|2026-12-09").arg(quant, c.value).arg(n));
-        EXPECT_EQ(cash().last(),
-                  QStringLiteral("C|Saída de Produto:%1|%2|R%3|2026-12-09").arg(stored, c.value).arg(n));
+        EXPECT_EQ(cash().last(), QStringLiteral("C|Saída de Produto:%1|%2|R%3|2026-12-09").arg(stored, c.value).arg(n));
         EXPECT_EQ(auditLines().last(), AuditEvent::SaidaEstoque + stored);
         EXPECT_TRUE(messages.shown().isEmpty());
     }
@@ -132,7 +133,8 @@ TEST_F(StockExitLogicTest, BadFiguresAreRefused)
     };
     const Case cases[] = {
         {"negative price", "1", "-R$ 4,00", StockMessages::kPrecoNegativo},
-        {"17-digit quantity", "12345678901234567", "R$ 4,00", QStringLiteral("'12345678901234567' não é um número válido")},
+        {"17-digit quantity", "12345678901234567", "R$ 4,00",
+         QStringLiteral("'12345678901234567' não é um número válido")},
         {"17-digit price", "1", "12345678901234567", QStringLiteral("'12345678901234567' não é um número válido")},
         {"product too large", "999999999999999", "R$ 999.999.999.999.999,99",
          QStringLiteral("Valor numérico fora do limite permitido")},

@@ -5,7 +5,8 @@
 
 // A fresh database with helpers to lay out products and read back the
 // movements, the cash entries and the stock.
-class StockFixture : public DatabaseTest {
+class StockFixture : public DatabaseTest
+{
 protected:
     static QString code(const char *typed) { return QString::fromLatin1(typed).rightJustified(10, u' '); }
 
@@ -30,7 +31,8 @@ protected:
     }
     int count(const char *table)
     {
-        return int(db.select(QStringLiteral("Select Count(*) From ") + QString::fromLatin1(table)).first().value(0).toInt());
+        return int(
+            db.select(QStringLiteral("Select Count(*) From ") + QString::fromLatin1(table)).first().value(0).toInt());
     }
     // "EE|10.000|25.00|NF1" for each movement, in code order.
     QStringList movements()

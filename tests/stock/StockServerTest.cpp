@@ -14,7 +14,8 @@ namespace {
 
 using Outcome = MovementMaintenanceLogic::Outcome;
 
-class StockServerTest : public TwoWorkstationsTest {
+class StockServerTest : public TwoWorkstationsTest
+{
 protected:
     void SetUp() override
     {
@@ -35,10 +36,12 @@ protected:
     }
     int count(const char *table)
     {
-        return int(a.db.select(QStringLiteral("Select Count(*) From ") + QString::fromLatin1(table)).first().value(0).toInt());
+        return int(
+            a.db.select(QStringLiteral("Select Count(*) From ") + QString::fromLatin1(table)).first().value(0).toInt());
     }
 
-    const QString kCode = QStringLiteral("         7");};
+    const QString kCode = QStringLiteral("         7");
+};
 
 // An entry saved while an order item on the same product holds the row: the
 // entry waits, meets the other change, runs again, and the stock counts both.

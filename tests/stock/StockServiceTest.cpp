@@ -8,24 +8,35 @@
 
 namespace {
 
-class StockServiceTest : public DatabaseTest {
+class StockServiceTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        db.execute(QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Descricao, PRO_FeitoHora, PRO_Ativo, PRO_Quant)"
-                                  " Values ('       001', 'Refrigerante', 'N', 'S', 10)"));
-        db.execute(QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Descricao, PRO_FeitoHora, PRO_Ativo, PRO_Quant)"
-                                  " Values ('       002', 'Pizza', 'S', 'S', 0)"));
+        db.execute(
+            QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Descricao, PRO_FeitoHora, PRO_Ativo, PRO_Quant)"
+                           " Values ('       001', 'Refrigerante', 'N', 'S', 10)"));
+        db.execute(
+            QStringLiteral("Insert Into Produtos (PRO_Codigo, PRO_Descricao, PRO_FeitoHora, PRO_Ativo, PRO_Quant)"
+                           " Values ('       002', 'Pizza', 'S', 'S', 0)"));
     }
     Decimal stock(const char *code)
     {
-        return db.select(QStringLiteral("Select PRO_Quant From Produtos Where PRO_Codigo=:c"),
-                         {{"c", QString::fromLatin1(code)}}).value(0, 0).toDecimal();
+        return db
+            .select(QStringLiteral("Select PRO_Quant From Produtos Where PRO_Codigo=:c"),
+                    {{"c", QString::fromLatin1(code)}})
+            .value(0, 0)
+            .toDecimal();
     }
     StockService::Movement exitOf(const QString &doc) const
     {
-        return {QStringLiteral("       001"), StockService::kExit, QDate(2026, 12, 10), Decimal(500, 2), Decimal(2500, 3), doc};
+        return {QStringLiteral("       001"),
+                StockService::kExit,
+                QDate(2026, 12, 10),
+                Decimal(500, 2),
+                Decimal(2500, 3),
+                doc};
     }
 };
 
@@ -74,18 +85,20 @@ TEST_F(StockServiceTest, CodesOfACancelledOrdersItemsAreNotGivenAgain)
     Transaction tx(db);
     for (int sequen = 1; sequen <= 2; ++sequen) {
         const auto code = StockService::insertMovement(tx, exitOf(QStringLiteral("00000007")));
-        db.execute(tx, QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_CodInt) "
-                                      "Values ('00000007', :nSeq, '       001', :nCodInt)"),
+        db.execute(tx,
+                   QStringLiteral("Insert Into IPedidos (IPD_CodPed, IPD_Sequen, IPD_CodPro, IPD_CodInt) "
+                                  "Values ('00000007', :nSeq, '       001', :nCodInt)"),
                    {{"nSeq", sequen}, {"nCodInt", code}});
     }
     for (std::int64_t code : {0, 1})
         ASSERT_TRUE(StockService::deleteMovement(tx, code, QStringLiteral("00000007"), StockService::kExit));
     EXPECT_EQ(StockService::insertMovement(tx, exitOf(QStringLiteral("00000008"))), 2);
     tx.commit();
-    EXPECT_EQ(db.select(QStringLiteral("Select Count(*) From IPedidos i Join MOV_ESTQ m On m.MOV_CodInt = i.IPD_CodInt"))
-                  .value(0, 0)
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        db.select(QStringLiteral("Select Count(*) From IPedidos i Join MOV_ESTQ m On m.MOV_CodInt = i.IPD_CodInt"))
+            .value(0, 0)
+            .toInt(),
+        0);
 }
 
 // Two workstations sell the same product at once: the second waits for the

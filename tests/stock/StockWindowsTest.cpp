@@ -57,7 +57,8 @@ QString press(QWidget &window, Qt::Key key)
     return focusedField(window);
 }
 
-class StockWindowsTest : public StockFixture {
+class StockWindowsTest : public StockFixture
+{
 protected:
     void SetUp() override
     {
@@ -83,9 +84,8 @@ TEST_F(StockWindowsTest, EntryExitAndRevertFromTheMenu)
     QString description, price;
     whenModal<TfEntrada_Estq>([&](TfEntrada_Estq &w) {
         activate(w);
-        whenModal<TfBusca_Produtos>([&](TfBusca_Produtos &lookup) {
-            QTest::mouseClick(lookup.selecionaButton(), Qt::LeftButton);
-        });
+        whenModal<TfBusca_Produtos>(
+            [&](TfBusca_Produtos &lookup) { QTest::mouseClick(lookup.selecionaButton(), Qt::LeftButton); });
         QTest::mouseClick(w.lookupButton(), Qt::LeftButton);
         activate(w);
         EXPECT_EQ(w.codeField()->text(), code("7"));
@@ -155,8 +155,8 @@ TEST_F(StockWindowsTest, EntryWalkedWithEnterAlone)
         w.reject();
     });
     choose({QStringLiteral("Movimentação de Estoque"), QStringLiteral("Entrada")});
-    const std::vector<QString> expected{"PRO_CODIGO", "MOV_QUANT", "MOV_DATA",   "MOV_DOC",   "PRO_PCUSTO", "PRO_MARGEM",
-                                        "PRO_PVENDA", "PRO_MIN",   "PRO_EMAX",   "Gravar",    "PRO_CODIGO", "PRO_CODIGO"};
+    const std::vector<QString> expected{"PRO_CODIGO", "MOV_QUANT", "MOV_DATA", "MOV_DOC", "PRO_PCUSTO", "PRO_MARGEM",
+                                        "PRO_PVENDA", "PRO_MIN",   "PRO_EMAX", "Gravar",  "PRO_CODIGO", "PRO_CODIGO"};
     EXPECT_EQ(walk, expected);
     EXPECT_EQ(stock(code("7")), QStringLiteral("15.000"));
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.shown().value(0).text.toStdString();

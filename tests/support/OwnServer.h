@@ -6,7 +6,8 @@
 // A Firebird server of the test's own (scripts/with-firebird-server.sh run
 // as a child), for the tests that freeze or kill the server: the server the
 // other tests share is never touched. Stopped when the object goes.
-class OwnServer {
+class OwnServer
+{
 public:
     // Starts on the first free port from `port` (0: any of the script's).
     explicit OwnServer(int port = 0);

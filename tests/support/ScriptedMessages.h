@@ -8,7 +8,8 @@
 
 // A MessageService for tests: records every box (kind and exact text) and
 // answers confirmations and file dialogs from preset queues.
-class ScriptedMessages final : public MessageService {
+class ScriptedMessages final : public MessageService
+{
 public:
     struct Shown {
         Kind kind;

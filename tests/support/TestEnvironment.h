@@ -19,7 +19,8 @@ void copyFreshDatabase(const QString &folder);
 // opened with the embedded engine, with the session switches off, scripted
 // message boxes and a fixed clock. The directory is removed afterwards and the
 // previous working directory restored.
-class DatabaseTest : public ::testing::Test {
+class DatabaseTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -39,7 +40,8 @@ protected:
 };
 
 // A fresh temporary working directory without any database.
-class WorkDirTest : public ::testing::Test {
+class WorkDirTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -20,7 +20,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 QString goldenPath(const char *area, const QString &name)
 {
-    return QStringLiteral(VELMORA_SCHEMA_DIR "/../tests/") + QString::fromLatin1(area) + QStringLiteral("/golden/") + name;
+    return QStringLiteral(VELMORA_SCHEMA_DIR "/../tests/") + QString::fromLatin1(area) + QStringLiteral("/golden/") +
+           name;
 }
 
 void expectGolden(const QString &path, const QByteArray &actual)

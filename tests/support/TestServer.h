@@ -16,15 +16,16 @@ QString testServer();
 
 // Skips the running test when there is no test server (a macro because
 // GTEST_SKIP returns from the function it is written in).
-#define SKIP_WITHOUT_TEST_SERVER()                                                                          \
-    do {                                                                                                   \
-        if (testServer().isEmpty())                                                                        \
-            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh"; \
+#define SKIP_WITHOUT_TEST_SERVER()                                                                                     \
+    do {                                                                                                               \
+        if (testServer().isEmpty())                                                                                    \
+            GTEST_SKIP() << "VELMORA_TEST_SERVER is not set; run through scripts/with-firebird-server.sh";             \
     } while (false)
 
 // A fresh vd.fdb in a fresh working directory, reached through the test
 // server; skipped without one.
-class ServerDatabaseTest : public WorkDirTest {
+class ServerDatabaseTest : public WorkDirTest
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -45,7 +46,8 @@ struct Workstation {
 
 // Two workstations (a and b) sharing one fresh database through the test
 // server, their session switches off.
-class TwoWorkstationsTest : public ServerDatabaseTest {
+class TwoWorkstationsTest : public ServerDatabaseTest
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -8,8 +8,7 @@
 
 // Runs `step` on the modal window of type W as soon as it is the active one.
 // The step runs inside that window's exec(), as the user's clicks would.
-template <class W>
-void whenModal(std::function<void(W &)> step, int triesLeft = 300)
+template <class W> void whenModal(std::function<void(W &)> step, int triesLeft = 300)
 {
     QTimer::singleShot(10, [step = std::move(step), triesLeft] {
         if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget()); w && w->isVisible()) {

@@ -36,8 +36,7 @@ inline void focusBy(QWidget &w, Qt::FocusReason reason = Qt::TabFocusReason)
 }
 
 // Every enabled menu item under `actions`, named by its path ("Cadastros > Clientes").
-inline void menuLeaves(const QList<QAction *> &actions, const QString &path,
-                       QList<std::pair<QString, QAction *>> &out)
+inline void menuLeaves(const QList<QAction *> &actions, const QString &path, QList<std::pair<QString, QAction *>> &out)
 {
     for (QAction *a : actions) {
         const QString name = path + a->text().remove(QLatin1Char('&'));

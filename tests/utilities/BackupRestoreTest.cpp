@@ -38,7 +38,8 @@ QByteArray contentOf(const QString &file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class BackupRestoreTest : public DatabaseTest, public ::testing::WithParamInterface<Where> {
+class BackupRestoreTest : public DatabaseTest, public ::testing::WithParamInterface<Where>
+{
 protected:
     void SetUp() override
     {
@@ -149,7 +150,8 @@ TEST_P(BackupRestoreTest, RoundTripGivesBackTheDataAndKeepsThePreviousDatabase)
     ASSERT_EQ(messages.shown().size(), 2);
     EXPECT_EQ(messages.shown()[0].kind, ScriptedMessages::Kind::Confirmation);
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("Guardado como vd.fdb.anterior")));
-    EXPECT_EQ(messages.shown()[1], (ScriptedMessages::Shown{ScriptedMessages::Kind::Information, RestoreLogic::kSucesso}));
+    EXPECT_EQ(messages.shown()[1],
+              (ScriptedMessages::Shown{ScriptedMessages::Kind::Information, RestoreLogic::kSucesso}));
     // The program ends now: the shared connection is not opened again.
     EXPECT_FALSE(db.isOpen());
     EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/vd.fdb.novo")));
@@ -238,7 +240,8 @@ TEST_P(BackupRestoreTest, BadBackupLeavesTheDatabaseUntouched)
         EXPECT_EQ(restore.restaurar(), RestoreLogic::Outcome::Failed);
         ASSERT_EQ(messages.shown().size(), 2);
         EXPECT_EQ(messages.shown()[1].kind, ScriptedMessages::Kind::Warning);
-        EXPECT_TRUE(messages.shown()[1].text.startsWith(RestoreLogic::kFalha)) << messages.shown()[1].text.toStdString();
+        EXPECT_TRUE(messages.shown()[1].text.startsWith(RestoreLogic::kFalha))
+            << messages.shown()[1].text.toStdString();
         ASSERT_TRUE(db.isOpen());
         EXPECT_EQ(companyName(db), QStringLiteral("Dados Atuais"));
         EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/vd.fdb.novo")));
@@ -264,14 +267,16 @@ TEST_P(BackupRestoreTest, BackupThatBecomesUnreadableLeavesTheDatabaseAsItWas)
     messages.answerNext(true);
     bool asideRestored = false;
     bool cut = false;
-    WorkObserver cutsTheBackup{.started = {}, .progress = [&](const QString &line) {
-                                   if (asideRestored && !cut) {
-                                       const QByteArray whole = contentOf(chosen);
-                                       writeFile(chosen, whole.left(whole.size() / 2));
-                                       cut = true;
-                                   }
-                                   asideRestored = asideRestored || line.contains(QStringLiteral("going home"));
-                               },
+    WorkObserver cutsTheBackup{.started = {},
+                               .progress =
+                                   [&](const QString &line) {
+                                       if (asideRestored && !cut) {
+                                           const QByteArray whole = contentOf(chosen);
+                                           writeFile(chosen, whole.left(whole.size() / 2));
+                                           cut = true;
+                                       }
+                                       asideRestored = asideRestored || line.contains(QStringLiteral("going home"));
+                                   },
                                .finished = {}};
     const RestoreLogic::Outcome outcome = restore.restaurar(cutsTheBackup);
     ASSERT_TRUE(db.isOpen() || outcome == RestoreLogic::Outcome::Restored);
@@ -308,7 +313,8 @@ TEST_P(BackupRestoreTest, RestoreRefusedWhileAnotherConnectionIsAttached)
     messages.answerNext(true);
     EXPECT_EQ(restore.restaurar(), RestoreLogic::Outcome::Refused);
     ASSERT_EQ(messages.shown().size(), 2);
-    EXPECT_EQ(messages.shown()[1], (ScriptedMessages::Shown{ScriptedMessages::Kind::Warning, RestoreLogic::refusalText(1)}));
+    EXPECT_EQ(messages.shown()[1],
+              (ScriptedMessages::Shown{ScriptedMessages::Kind::Warning, RestoreLogic::refusalText(1)}));
     ASSERT_TRUE(db.isOpen());
     EXPECT_EQ(companyName(db), QStringLiteral("Dados Atuais"));
 
@@ -316,15 +322,18 @@ TEST_P(BackupRestoreTest, RestoreRefusedWhileAnotherConnectionIsAttached)
     otherWorkstation.close();
     messages.clear();
     messages.answerNext(true);
-    WorkObserver arrivesMeanwhile{.started = {}, .progress = [&](const QString &) {
-                                      if (!otherWorkstation.isOpen())
-                                          otherWorkstation.open(connection(), m_server.isEmpty()
-                                                                                  ? Database::Engine::Embedded
-                                                                                  : Database::Engine::Any);
-                                  },
+    WorkObserver arrivesMeanwhile{.started = {},
+                                  .progress =
+                                      [&](const QString &) {
+                                          if (!otherWorkstation.isOpen())
+                                              otherWorkstation.open(connection(), m_server.isEmpty()
+                                                                                      ? Database::Engine::Embedded
+                                                                                      : Database::Engine::Any);
+                                      },
                                   .finished = {}};
     EXPECT_EQ(restore.restaurar(arrivesMeanwhile), RestoreLogic::Outcome::Refused);
-    EXPECT_EQ(messages.shown().value(1), (ScriptedMessages::Shown{ScriptedMessages::Kind::Warning, RestoreLogic::refusalText(1)}));
+    EXPECT_EQ(messages.shown().value(1),
+              (ScriptedMessages::Shown{ScriptedMessages::Kind::Warning, RestoreLogic::refusalText(1)}));
     ASSERT_TRUE(db.isOpen());
     EXPECT_EQ(companyName(db), QStringLiteral("Dados Atuais"));
     EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/vd.fdb.novo")));

@@ -9,7 +9,8 @@
 
 namespace {
 
-class DatabaseLocationTest : public WorkDirTest {
+class DatabaseLocationTest : public WorkDirTest
+{
 protected:
     DatabaseLocation find() const
     {
@@ -61,7 +62,9 @@ TEST_F(DatabaseLocationTest, ConfigIniFolders)
 
 // With the database on a server, both windows name the server's files and
 // say so; the working directory plays no part in them.
-class ServerFilesTest : public DatabaseTest {};
+class ServerFilesTest : public DatabaseTest
+{
+};
 
 TEST_F(ServerFilesTest, BothWindowsNameTheServersFiles)
 {

@@ -24,7 +24,8 @@ QString companyIn(const QString &file)
     return local.select(QStringLiteral("Select EMP_Nome From Empresa")).first().text(QStringLiteral("EMP_Nome"));
 }
 
-class RestoreServerStopsTest : public DatabaseTest, public ::testing::WithParamInterface<Access> {
+class RestoreServerStopsTest : public DatabaseTest, public ::testing::WithParamInterface<Access>
+{
 protected:
     void SetUp() override
     {
@@ -68,15 +69,17 @@ TEST_P(RestoreServerStopsTest, ServerKilledInTheMiddleLosesNothing)
     const int servicesBefore = GetParam() == Access::ThroughServerOnly ? 3 : 0;
     int completed = 0;
     int linesOfThisOne = 0;
-    WorkObserver killsTheServer{.started = {}, .progress = [&](const QString &line) {
-                                    if (line.isEmpty())
-                                        return;
-                                    if (completed == servicesBefore && ++linesOfThisOne == 10)
-                                        m_server->kill();
-                                    if (line.contains(QStringLiteral("going home")) ||
-                                        line.contains(QStringLiteral("committing, and finishing")))
-                                        ++completed;
-                                },
+    WorkObserver killsTheServer{.started = {},
+                                .progress =
+                                    [&](const QString &line) {
+                                        if (line.isEmpty())
+                                            return;
+                                        if (completed == servicesBefore && ++linesOfThisOne == 10)
+                                            m_server->kill();
+                                        if (line.contains(QStringLiteral("going home")) ||
+                                            line.contains(QStringLiteral("committing, and finishing")))
+                                            ++completed;
+                                    },
                                 .finished = {}};
     EXPECT_EQ(restore.restaurar(killsTheServer), RestoreLogic::Outcome::Failed);
     ASSERT_GE(messages.shown().size(), 2);
@@ -92,10 +95,10 @@ TEST_P(RestoreServerStopsTest, ServerKilledInTheMiddleLosesNothing)
         return;
     }
     // The message names each file left and what it holds, and its advice works.
-    for (const QString &named : {dbPath(), previous, dbPath() + RestoreLogic::kSufixoCopia,
-                                 dbPath() + RestoreLogic::kSufixoNovo})
+    for (const QString &named :
+         {dbPath(), previous, dbPath() + RestoreLogic::kSufixoCopia, dbPath() + RestoreLogic::kSufixoNovo})
         EXPECT_TRUE(last.text.contains(named + QStringLiteral(": "))) << named.toStdString() << "\n"
-                                                                       << last.text.toStdString();
+                                                                      << last.text.toStdString();
     EXPECT_TRUE(last.text.contains(QStringLiteral("Pare o Servidor e Copie %1 sobre %2").arg(previous, dbPath())));
     EXPECT_EQ(companyIn(previous), QStringLiteral("Dados Atuais"));
     QFile::remove(dbPath());
@@ -103,8 +106,8 @@ TEST_P(RestoreServerStopsTest, ServerKilledInTheMiddleLosesNothing)
     EXPECT_EQ(companyIn(dbPath()), QStringLiteral("Dados Atuais"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, RestoreServerStopsTest, ::testing::Values(Access::ByServerName, Access::ThroughServerOnly),
-                         [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Paths, RestoreServerStopsTest,
+                         ::testing::Values(Access::ByServerName, Access::ThroughServerOnly), [](const auto &info) {
                              return info.param == Access::ByServerName ? "FilesByServerName" : "FilesThroughServer";
                          });
 

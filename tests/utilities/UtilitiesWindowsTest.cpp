@@ -19,7 +19,8 @@
 
 namespace {
 
-class UtilitiesWindowsTest : public DatabaseTest {
+class UtilitiesWindowsTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -75,7 +76,8 @@ TEST_F(UtilitiesWindowsTest, BackupThenRestoreEndsTheProgramWithoutConnectingAga
     });
     choose("Restaura Backup");
     ASSERT_EQ(messages.shown().size(), 2);
-    EXPECT_EQ(messages.shown()[1], (ScriptedMessages::Shown{ScriptedMessages::Kind::Information, RestoreLogic::kSucesso}));
+    EXPECT_EQ(messages.shown()[1],
+              (ScriptedMessages::Shown{ScriptedMessages::Kind::Information, RestoreLogic::kSucesso}));
     EXPECT_EQ(endRequests, 1);
     EXPECT_FALSE(db.isOpen());
 }

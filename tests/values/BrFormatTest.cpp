@@ -6,10 +6,7 @@
 
 namespace {
 
-Decimal dec(const char *text)
-{
-    return *Decimal::parse(QString::fromLatin1(text), u',');
-}
+Decimal dec(const char *text) { return *Decimal::parse(QString::fromLatin1(text), u','); }
 
 enum class Kind { Number, Money, Percent };
 
@@ -87,7 +84,10 @@ TEST(BrFormatFigures, KeepsAtMostTheSignificantDigitsOfEachKind)
 
 TEST(BrFormatParse, ReadsWhatTheScreenShows)
 {
-    struct Case { const char *text; std::optional<const char *> value; };
+    struct Case {
+        const char *text;
+        std::optional<const char *> value;
+    };
     const Case cases[] = {
         {"R$ 1.234,56", "1234,56"},
         {"-R$ 1.234,56", "-1234,56"},
@@ -124,7 +124,10 @@ TEST(BrFormatParse, ReadsWhatTheScreenShows)
 
 TEST(BrFormatLeaving, ZeroTexts)
 {
-    struct Case { BrFormat::FigureFormat format; const char *text; };
+    struct Case {
+        BrFormat::FigureFormat format;
+        const char *text;
+    };
     const Case cases[] = {
         {{.moeda = true, .casaDecimal = 0}, "0,00"},
         {{.moeda = true, .casaDecimal = 2}, "0,00"},
@@ -147,7 +150,12 @@ TEST(BrFormatLeaving, ZeroTexts)
 
 TEST(BrFormatLeaving, FormatsOrFallsBackToZeroText)
 {
-    struct Case { const char *typed; BrFormat::FigureFormat format; const char *shown; bool ok; };
+    struct Case {
+        const char *typed;
+        BrFormat::FigureFormat format;
+        const char *shown;
+        bool ok;
+    };
     const Case cases[] = {
         {"1234,5", {.casaDecimal = 3}, "1.234,500", true},
         {"1234,5", {.moeda = true, .casaDecimal = 2}, "R$ 1.234,50", true},

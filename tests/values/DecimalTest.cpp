@@ -21,10 +21,14 @@ TEST(DecimalLimits, ComparisonAcrossScalesAndRoundingHalfAwayFromZero)
     EXPECT_EQ(Decimal(1250, 2), Decimal(125, 1));
     EXPECT_LT(Decimal(1, 0), Decimal(101, 2));
     EXPECT_GT(Decimal(-1, 0), Decimal(-101, 2));
-    struct Case { Decimal value; int scale; Decimal rounded; };
+    struct Case {
+        Decimal value;
+        int scale;
+        Decimal rounded;
+    };
     const Case cases[] = {
-        {Decimal(125, 3), 2, Decimal(13, 2)},   {Decimal(-125, 3), 2, Decimal(-13, 2)},
-        {Decimal(124, 3), 2, Decimal(12, 2)},   {Decimal(5, 1), 0, Decimal(1, 0)},
+        {Decimal(125, 3), 2, Decimal(13, 2)}, {Decimal(-125, 3), 2, Decimal(-13, 2)},
+        {Decimal(124, 3), 2, Decimal(12, 2)}, {Decimal(5, 1), 0, Decimal(1, 0)},
         {Decimal(-5, 1), 0, Decimal(-1, 0)},
     };
     for (const Case &c : cases) {

@@ -16,7 +16,8 @@ namespace {
 
 // One closed order of two units of a stocked product, with its movement,
 // its cash credit and its commission: everything in order.
-class InvariantsTest : public DatabaseTest {
+class InvariantsTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -50,10 +51,7 @@ protected:
     }
 };
 
-TEST_F(InvariantsTest, ASoundDatabasePasses)
-{
-    EXPECT_EQ(failed(), QStringList());
-}
+TEST_F(InvariantsTest, ASoundDatabasePasses) { EXPECT_EQ(failed(), QStringList()); }
 
 struct Break {
     const char *what;
@@ -61,7 +59,9 @@ struct Break {
     const char *invariant;
 };
 
-class BrokenInvariantTest : public InvariantsTest, public ::testing::WithParamInterface<Break> {};
+class BrokenInvariantTest : public InvariantsTest, public ::testing::WithParamInterface<Break>
+{
+};
 
 TEST_P(BrokenInvariantTest, IsNamed)
 {
@@ -110,7 +110,8 @@ TEST(WorkstationsServerTest, TwoStationsOfFiftyOrdersPassEveryCheck)
 }
 
 // The program started on a database, its output read as it comes.
-class RunningProgram {
+class RunningProgram
+{
 public:
     RunningProgram(const QString &database, int orders)
     {
@@ -160,7 +161,9 @@ void waitForOrdersOf(const QString &database, int station)
     db.open(database);
     for (int i = 0; i < 300; ++i) {
         if (db.select(QStringLiteral("Select Count(*) From Log Where LOG_CodUser = :u"),
-                      {{"u", Station::userCode(station)}}).value(0, 0).toInt() >= 5)
+                      {{"u", Station::userCode(station)}})
+                .value(0, 0)
+                .toInt() >= 5)
             return;
         QThread::msleep(100);
     }
@@ -187,9 +190,8 @@ TEST(WorkstationsServerTest, AKilledStationIsToldAndTheChecksStillRun)
     EXPECT_EQ(program.exitCode(), 1) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("estação 1: terminou pelo sinal 9"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("estação 2: terminou normalmente"))) << out.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("estação 1, gravado no banco de dados:\\n  \\d+\\t"))
-                    .match(out)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("estação 1, gravado no banco de dados:\\n  \\d+\\t")).match(out).hasMatch())
         << out.toStdString();
     EXPECT_EQ(out.count(QStringLiteral("[falhou] ")), 2) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("[falhou] nenhuma falha sem mensagem"))) << out.toStdString();
@@ -212,7 +214,8 @@ TEST(WorkstationsServerTest, AServerThatGoesAwayEndsTheRunWithAClearFailure)
     ASSERT_TRUE(program.finish());
     const QString out = program.output();
     EXPECT_EQ(program.exitCode(), 1) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("banco de dados inacessível, verificações não feitas: "))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("banco de dados inacessível, verificações não feitas: ")))
+        << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("estação 1: terminou"))) << out.toStdString();
     EXPECT_TRUE(out.endsWith(QStringLiteral("0 passed, 1 failed\n"))) << out.toStdString();
 }

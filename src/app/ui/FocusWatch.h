@@ -11,10 +11,17 @@
 // rules of the data windows). The focus going to another window or to a popup
 // (a choice's drop-down list, a context menu) and coming back from it is not
 // entering or leaving the field.
-class FocusWatch final : public QObject {
+class FocusWatch final : public QObject
+{
 public:
-    static void onEnter(QWidget *w, std::function<void()> f) { w->installEventFilter(new FocusWatch(w, QEvent::FocusIn, std::move(f))); }
-    static void onLeave(QWidget *w, std::function<void()> f) { w->installEventFilter(new FocusWatch(w, QEvent::FocusOut, std::move(f))); }
+    static void onEnter(QWidget *w, std::function<void()> f)
+    {
+        w->installEventFilter(new FocusWatch(w, QEvent::FocusIn, std::move(f)));
+    }
+    static void onLeave(QWidget *w, std::function<void()> f)
+    {
+        w->installEventFilter(new FocusWatch(w, QEvent::FocusOut, std::move(f)));
+    }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -26,7 +33,11 @@ public:
     }
 
 private:
-    FocusWatch(QObject *parent, QEvent::Type type, std::function<void()> f) : QObject(parent), m_type(type), m_f(std::move(f)) {}
+    FocusWatch(QObject *parent, QEvent::Type type, std::function<void()> f)
+        : QObject(parent)
+        , m_type(type)
+        , m_f(std::move(f))
+    {}
     QEvent::Type m_type;
     std::function<void()> m_f;
 };

@@ -8,7 +8,8 @@
 // program; the window where it happened stays as it was. A connection gone
 // away (the server stopped, the attachment shut down) is told as such, in
 // Portuguese, with the database library's text after it.
-class GuardedApplication final : public QApplication {
+class GuardedApplication final : public QApplication
+{
     Q_OBJECT
 public:
     GuardedApplication(int &argc, char **argv);

@@ -25,15 +25,21 @@ template <class F> QString keepingWorkingDirectory(F &&dialog)
 
 } // namespace
 
-void QtMessageService::message(const QString &text) { show(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text); }
-void QtMessageService::information(const QString &text) { show(QMessageBox::Information, QStringLiteral("Informação"), text); }
+void QtMessageService::message(const QString &text)
+{
+    show(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text);
+}
+void QtMessageService::information(const QString &text)
+{
+    show(QMessageBox::Information, QStringLiteral("Informação"), text);
+}
 void QtMessageService::warning(const QString &text) { show(QMessageBox::Warning, QStringLiteral("Aviso"), text); }
 void QtMessageService::error(const QString &text) { show(QMessageBox::Critical, QStringLiteral("Erro"), text); }
 
 bool QtMessageService::confirm(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmação"), displayText(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmação"), displayText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     QPushButton *yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -43,10 +49,12 @@ bool QtMessageService::confirm(const QString &text)
 
 QString QtMessageService::openFileName(const QString &caption, const QString &dir, const QString &filter)
 {
-    return keepingWorkingDirectory([&] { return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, dir, filter); });
+    return keepingWorkingDirectory(
+        [&] { return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, dir, filter); });
 }
 
 QString QtMessageService::saveFileName(const QString &caption, const QString &dir, const QString &filter)
 {
-    return keepingWorkingDirectory([&] { return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, dir, filter); });
+    return keepingWorkingDirectory(
+        [&] { return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, dir, filter); });
 }

@@ -5,7 +5,8 @@
 class QWidget;
 
 // Message boxes and file dialogs shown with Qt, over the active window.
-class QtMessageService final : public MessageService {
+class QtMessageService final : public MessageService
+{
 public:
     void message(const QString &text) override;
     void information(const QString &text) override;

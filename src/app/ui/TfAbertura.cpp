@@ -6,7 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TfAbertura::TfAbertura(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+TfAbertura::TfAbertura(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TfAbertura"));
     auto *layout = new QVBoxLayout(this);

@@ -6,7 +6,8 @@ class QLabel;
 
 // The splash window of start-up: no border, centred on the screen, the
 // product name and a status panel with the progress text.
-class TfAbertura final : public QWidget {
+class TfAbertura final : public QWidget
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfAbertura)
 public:

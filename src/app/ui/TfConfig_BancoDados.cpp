@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 TfConfig_BancoDados::TfConfig_BancoDados(ConfigBancoDadosLogic &logic, QWidget *parent)
-    : QDialog(parent), m_logic(logic)
+    : QDialog(parent)
+    , m_logic(logic)
 {
     setObjectName(QStringLiteral("TfConfig_BancoDados"));
     setWindowTitle(QStringLiteral("Configurações do Banco de Dados"));
@@ -25,8 +26,8 @@ TfConfig_BancoDados::TfConfig_BancoDados(ConfigBancoDadosLogic &logic, QWidget *
     title->setFont(bold);
     layout->addWidget(title);
 
-    layout->addWidget(new QLabel(
-        QStringLiteral("Caminho do Banco de Dados no Servidor(Local onde está o arquivo VD.FDB):"), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Caminho do Banco de Dados no Servidor(Local onde está o arquivo VD.FDB):"), this));
     m_folder = new QLineEdit(this);
     m_folder->setObjectName(QStringLiteral("edtPasta"));
     layout->addWidget(m_folder);

@@ -8,7 +8,8 @@ class QPushButton;
 
 // Where vd.fdb lies, asked at start-up on a new installation. Thin over
 // ConfigBancoDadosLogic; closing it with the title-bar button saves nothing.
-class TfConfig_BancoDados final : public QDialog {
+class TfConfig_BancoDados final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfConfig_BancoDados)
 public:

@@ -22,15 +22,14 @@ namespace {
 const char *const kCodeProperty = "moduleCode";
 const char *const kActionIdProperty = "actionId";
 
-QString key(const QStringList &path)
-{
-    return path.join(u'\x1f');
-}
+QString key(const QStringList &path) { return path.join(u'\x1f'); }
 
 } // namespace
 
 TfPrincipal::TfPrincipal(AppContext &ctx, QWidget *parent)
-    : QMainWindow(parent), m_ctx(ctx), m_dispatch(ctx)
+    : QMainWindow(parent)
+    , m_ctx(ctx)
+    , m_dispatch(ctx)
 {
     setObjectName(QStringLiteral("TfPrincipal"));
     setWindowTitle(kCaption);
@@ -60,9 +59,8 @@ void TfPrincipal::buildHeader()
     outer->addWidget(heading);
 
     auto *grid = new QGridLayout;
-    const QString captions[5] = {QStringLiteral("Empresa:"), QStringLiteral("Endereço:"),
-                                 QStringLiteral("Telefone:"), QStringLiteral("Email:"),
-                                 QStringLiteral("Home Page:")};
+    const QString captions[5] = {QStringLiteral("Empresa:"), QStringLiteral("Endereço:"), QStringLiteral("Telefone:"),
+                                 QStringLiteral("Email:"), QStringLiteral("Home Page:")};
     const char *names[5] = {"lbEmpNome", "lbEmpEnder", "lbEmpFone", "lbEmpEmail", "lbEmpHomeP"};
     for (int i = 0; i < 5; ++i) {
         auto *caption = new QLabel(captions[i], central);
@@ -146,15 +144,9 @@ void TfPrincipal::setAction(const QString &actionId, std::function<void()> actio
             a->setEnabled(m_dispatch.hasAction(actionId));
 }
 
-void TfPrincipal::setLoginHandler(std::function<bool()> login)
-{
-    m_loginHandler = std::move(login);
-}
+void TfPrincipal::setLoginHandler(std::function<bool()> login) { m_loginHandler = std::move(login); }
 
-void TfPrincipal::setEndProgramHandler(std::function<void()> endProgram)
-{
-    m_endProgram = std::move(endProgram);
-}
+void TfPrincipal::setEndProgramHandler(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
 
 void TfPrincipal::setCompanyHeader(const CompanyHeader &header)
 {
@@ -165,8 +157,7 @@ void TfPrincipal::setCompanyHeader(const CompanyHeader &header)
 
 CompanyHeader TfPrincipal::companyHeader() const
 {
-    return {m_header[0]->text(), m_header[1]->text(), m_header[2]->text(), m_header[3]->text(),
-            m_header[4]->text()};
+    return {m_header[0]->text(), m_header[1]->text(), m_header[2]->text(), m_header[3]->text(), m_header[4]->text()};
 }
 
 QString TfPrincipal::statusPanel(int index) const
@@ -174,15 +165,9 @@ QString TfPrincipal::statusPanel(int index) const
     return index >= 0 && index < 3 ? m_panels[index]->text() : QString();
 }
 
-QAction *TfPrincipal::menuAction(const QStringList &path) const
-{
-    return m_actions.value(key(path));
-}
+QAction *TfPrincipal::menuAction(const QStringList &path) const { return m_actions.value(key(path)); }
 
-QMenu *TfPrincipal::menu(const QStringList &path) const
-{
-    return m_menus.value(key(path));
-}
+QMenu *TfPrincipal::menu(const QStringList &path) const { return m_menus.value(key(path)); }
 
 void TfPrincipal::showEvent(QShowEvent *event)
 {

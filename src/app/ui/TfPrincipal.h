@@ -25,7 +25,8 @@ class TfSobre;
 // An item stays disabled until its action is registered; a registered item
 // passes the permission gate with its module code before the action runs.
 // "Ajuda > Sobre" and "Saída" are registered by the window itself.
-class TfPrincipal final : public QMainWindow {
+class TfPrincipal final : public QMainWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfPrincipal)
 public:

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfSobre::TfSobre(QWidget *parent) : QDialog(parent)
+TfSobre::TfSobre(QWidget *parent)
+    : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Sobre"));
     setObjectName(QStringLiteral("TfSobre"));

@@ -5,7 +5,8 @@
 class QLabel;
 
 // The about window: the product name and the running version.
-class TfSobre final : public QDialog {
+class TfSobre final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfSobre)
 public:

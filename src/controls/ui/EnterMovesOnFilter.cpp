@@ -33,7 +33,9 @@ bool hasOwnEnter(const QWidget *target)
 
 } // namespace
 
-EnterMovesOnFilter::EnterMovesOnFilter(QWidget *window) : QObject(window), m_window(window)
+EnterMovesOnFilter::EnterMovesOnFilter(QWidget *window)
+    : QObject(window)
+    , m_window(window)
 {
     qApp->installEventFilter(this);
     EnterPressesButton::install();

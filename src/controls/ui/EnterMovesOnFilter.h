@@ -10,7 +10,8 @@ class QWidget;
 // order and is swallowed; on a focused push button it presses the button
 // (EnterPressesButton). Popups and dialogs opened over the window are
 // separate windows and keep their own Enter. Owned by the window.
-class EnterMovesOnFilter final : public QObject {
+class EnterMovesOnFilter final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EnterMovesOnFilter)
 

@@ -9,7 +9,8 @@ class QWidget;
 // the application, whatever the window does with Enter elsewhere: an operator
 // who walks the fields with Enter saves with Enter on "Gravar". Check boxes
 // and radio buttons keep their own keys.
-class EnterPressesButton final : public QObject {
+class EnterPressesButton final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EnterPressesButton)
 

@@ -10,17 +10,11 @@
 
 namespace FocusColours {
 
-QColor focusColour()
-{
-    return QApplication::palette().color(QPalette::Active, QPalette::ToolTipBase);
-}
+QColor focusColour() { return QApplication::palette().color(QPalette::Active, QPalette::ToolTipBase); }
 
 // The system's window background in the desktop sense: the white ground of
 // entry fields and lists, not the grey face of the dialog around them.
-QColor normalColour()
-{
-    return QApplication::palette().color(QPalette::Active, QPalette::Base);
-}
+QColor normalColour() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
 
 void paint(QWidget *control, bool focused)
 {
@@ -35,8 +29,8 @@ void paint(QWidget *control, bool focused)
         buttonText = app.color(QPalette::Active, QPalette::HighlightedText);
     }
     QPalette pal = control->palette();
-    if (pal.color(QPalette::Base) == base && pal.color(QPalette::Button) == button
-        && pal.color(QPalette::ButtonText) == buttonText)
+    if (pal.color(QPalette::Base) == base && pal.color(QPalette::Button) == button &&
+        pal.color(QPalette::ButtonText) == buttonText)
         return;
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         pal.setColor(group, QPalette::Base, base);
@@ -53,7 +47,8 @@ bool isPushButton(const QWidget *w)
 
 namespace {
 
-class FocusFollower final : public QObject {
+class FocusFollower final : public QObject
+{
 public:
     using QObject::QObject;
 

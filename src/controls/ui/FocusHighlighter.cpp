@@ -9,7 +9,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-FocusHighlighter::FocusHighlighter(QWidget *window) : QObject(window), m_window(window)
+FocusHighlighter::FocusHighlighter(QWidget *window)
+    : QObject(window)
+    , m_window(window)
 {
     connect(qApp, &QApplication::focusChanged, this, &FocusHighlighter::focusChanged);
     const auto widgets = window->findChildren<QWidget *>();
@@ -28,8 +30,8 @@ QWidget *FocusHighlighter::highlightTarget(QWidget *focused)
     }
     if (FocusColours::isPushButton(focused))
         return focused;
-    if (qobject_cast<QLineEdit *>(focused) || qobject_cast<QPlainTextEdit *>(focused)
-        || qobject_cast<QTextEdit *>(focused))
+    if (qobject_cast<QLineEdit *>(focused) || qobject_cast<QPlainTextEdit *>(focused) ||
+        qobject_cast<QTextEdit *>(focused))
         return focused;
     // The text area of a memo.
     QWidget *parent = focused ? focused->parentWidget() : nullptr;

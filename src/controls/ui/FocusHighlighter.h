@@ -8,7 +8,8 @@ class QWidget;
 // Paints every entry field, memo, combo box, date or number picker and push
 // button of one window in the focus colour while it has the focus and in the normal colour
 // otherwise, including controls added to the window later. Owned by the window.
-class FocusHighlighter final : public QObject {
+class FocusHighlighter final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FocusHighlighter)
 

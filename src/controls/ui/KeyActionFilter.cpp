@@ -4,7 +4,9 @@
 #include <QWidget>
 
 KeyActionFilter::KeyActionFilter(QWidget *watched, int key, std::function<void()> action)
-    : QObject(watched), m_key(key), m_action(std::move(action))
+    : QObject(watched)
+    , m_key(key)
+    , m_action(std::move(action))
 {
     watched->installEventFilter(this);
 }

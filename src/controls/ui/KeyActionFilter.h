@@ -6,7 +6,8 @@
 // Takes one key away from a widget: pressing it runs `action` (when given)
 // and neither the widget nor the window's shortcuts see the keystroke.
 // Owned by the widget it watches.
-class KeyActionFilter final : public QObject {
+class KeyActionFilter final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(KeyActionFilter)
 

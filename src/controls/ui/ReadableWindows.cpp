@@ -22,8 +22,8 @@ constexpr const char *kDoneProperty = "velmoraReadable";
 
 bool cutLabel(const QLabel *label)
 {
-    return label->isVisible() && !label->wordWrap() && !label->text().isEmpty()
-        && label->width() < label->sizeHint().width();
+    return label->isVisible() && !label->wordWrap() && !label->text().isEmpty() &&
+           label->width() < label->sizeHint().width();
 }
 
 // A field holds its longest content (its maximum length in digits, up to
@@ -35,8 +35,8 @@ int fieldWidth(const QLineEdit *field)
     const int chars = std::min(field->maxLength(), kLongestWholeField);
     const QMargins margins = field->textMargins();
     // The frame and the text's inner margins, as QLineEdit's own size hint counts them.
-    return field->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + margins.left()
-        + margins.right() + 14;
+    return field->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + margins.left() + margins.right() +
+           14;
 }
 
 // Fields of a spin box, date edit or combo box are sized by their owner.
@@ -122,8 +122,8 @@ bool ReadableWindows::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto *window = static_cast<QWidget *>(watched);
-    if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip
-        || window->property(kDoneProperty).toBool())
+    if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip ||
+        window->property(kDoneProperty).toBool())
         return false;
     window->setProperty(kDoneProperty, true);
     makeReadable(window);

@@ -8,7 +8,8 @@ class QWidget;
 // least as wide as its title needs beside the title-bar buttons, and with no
 // label narrower than its text. One filter on the application looks at each
 // window the first time it shows, so no window has to remember it.
-class ReadableWindows final : public QObject {
+class ReadableWindows final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReadableWindows)
 

@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // The push button of every window (the image is set by the window): bold font, height 25, highlighted while focused.
-class TBitBtnV final : public QPushButton {
+class TBitBtnV final : public QPushButton
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TBitBtnV)
 

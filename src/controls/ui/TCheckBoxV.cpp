@@ -2,13 +2,15 @@
 
 #include "controls/ui/ControlFonts.h"
 
-TCheckBoxV::TCheckBoxV(QWidget *parent) : QCheckBox(parent)
+TCheckBoxV::TCheckBoxV(QWidget *parent)
+    : QCheckBox(parent)
 {
     setFont(ControlFonts::bold(9));
     setMinimumHeight(25);
 }
 
-TCheckBoxV::TCheckBoxV(const QString &caption, QWidget *parent) : TCheckBoxV(parent)
+TCheckBoxV::TCheckBoxV(const QString &caption, QWidget *parent)
+    : TCheckBoxV(parent)
 {
     setText(caption);
 }

@@ -3,7 +3,8 @@
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/FocusColours.h"
 
-TComboBoxV::TComboBoxV(QWidget *parent) : QComboBox(parent)
+TComboBoxV::TComboBoxV(QWidget *parent)
+    : QComboBox(parent)
 {
     setFont(ControlFonts::bold(9));
     setFixedHeight(25);

@@ -15,14 +15,12 @@ namespace {
 
 constexpr int kHeight = 25;
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-TEditV::TEditV(QWidget *parent, Qt::Alignment alignment) : QLineEdit(parent)
+TEditV::TEditV(QWidget *parent, Qt::Alignment alignment)
+    : QLineEdit(parent)
 {
     setAlignment(alignment);
     setFont(ControlFonts::entry());

@@ -12,7 +12,8 @@
 // The alignment is given at creation (the constructor argument, or
 // setAlignment() before the window is shown); the number properties are set
 // once when the window is built and are not meant to change afterwards.
-class TEditV final : public QLineEdit {
+class TEditV final : public QLineEdit
+{
     Q_OBJECT
     Q_PROPERTY(bool Numero READ numero WRITE setNumero)
     Q_PROPERTY(bool Moeda READ moeda WRITE setMoeda)

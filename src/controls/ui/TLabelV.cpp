@@ -2,13 +2,15 @@
 
 #include "controls/ui/ControlFonts.h"
 
-TLabelV::TLabelV(QWidget *parent) : QLabel(parent)
+TLabelV::TLabelV(QWidget *parent)
+    : QLabel(parent)
 {
     setFont(ControlFonts::bold(9));
     setMinimumHeight(25);
 }
 
-TLabelV::TLabelV(const QString &caption, QWidget *parent) : TLabelV(parent)
+TLabelV::TLabelV(const QString &caption, QWidget *parent)
+    : TLabelV(parent)
 {
     setText(caption);
 }

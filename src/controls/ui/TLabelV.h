@@ -3,7 +3,8 @@
 #include <QLabel>
 
 // The caption beside a field: bold sans-serif, at least 25 high.
-class TLabelV final : public QLabel {
+class TLabelV final : public QLabel
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TLabelV)
 

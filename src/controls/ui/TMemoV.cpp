@@ -3,7 +3,8 @@
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/FocusColours.h"
 
-TMemoV::TMemoV(QWidget *parent) : QPlainTextEdit(parent)
+TMemoV::TMemoV(QWidget *parent)
+    : QPlainTextEdit(parent)
 {
     setFont(ControlFonts::entry());
     resize(width(), 25);

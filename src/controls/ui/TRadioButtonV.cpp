@@ -2,13 +2,15 @@
 
 #include "controls/ui/ControlFonts.h"
 
-TRadioButtonV::TRadioButtonV(QWidget *parent) : QRadioButton(parent)
+TRadioButtonV::TRadioButtonV(QWidget *parent)
+    : QRadioButton(parent)
 {
     setFont(ControlFonts::bold(9));
     setMinimumHeight(25);
 }
 
-TRadioButtonV::TRadioButtonV(const QString &caption, QWidget *parent) : TRadioButtonV(parent)
+TRadioButtonV::TRadioButtonV(const QString &caption, QWidget *parent)
+    : TRadioButtonV(parent)
 {
     setText(caption);
 }

@@ -3,7 +3,8 @@
 #include <QRadioButton>
 
 // The radio button of every window: bold sans-serif, at least 25 high.
-class TRadioButtonV final : public QRadioButton {
+class TRadioButtonV final : public QRadioButton
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TRadioButtonV)
 

@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 ServerWaitingDialog::ServerWaitingDialog(PendingCall &call, QWidget *parent)
-    : QDialog(parent), m_call(call), m_text(new QLabel(kWaitingText, this)),
-      m_giveUp(new QPushButton(QStringLiteral("Desistir"), this))
+    : QDialog(parent)
+    , m_call(call)
+    , m_text(new QLabel(kWaitingText, this))
+    , m_giveUp(new QPushButton(QStringLiteral("Desistir"), this))
 {
     setWindowTitle(QStringLiteral("Velmora Delivery"));
     // No other window takes input while the call waits.

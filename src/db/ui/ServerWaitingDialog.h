@@ -11,7 +11,8 @@ class QPushButton;
 // Shown over every window while a call has no answer from the server: says
 // so, and "Desistir" gives the call up. Closes by itself when the answer
 // comes; closing it any other way gives up too.
-class ServerWaitingDialog final : public QDialog {
+class ServerWaitingDialog final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ServerWaitingDialog)
 public:
@@ -32,9 +33,12 @@ private:
 
 // The window library's side of the waiting: the dialog above, and the lost
 // connection asked and told through the message seam.
-class QtServerWaiting final : public ServerWaiting {
+class QtServerWaiting final : public ServerWaiting
+{
 public:
-    explicit QtServerWaiting(MessageService &messages) : m_messages(messages) {}
+    explicit QtServerWaiting(MessageService &messages)
+        : m_messages(messages)
+    {}
 
     void waiting(PendingCall &call) override;
     bool offerReconnect(const QString &errorText) override;

@@ -9,12 +9,11 @@
 #include "orders/ui/TfBuscaEnt.h"
 
 FinanceWindows::FinanceWindows(AppContext &ctx, QWidget *parent)
-    : m_entregadores(std::make_unique<TfBuscaEnt>(ctx, parent)),
-      m_manutCCE(std::make_unique<TfManutCCE>(ctx, *m_entregadores, parent)),
-      m_dadosCaixa(std::make_unique<TfDados_Caixa>(ctx, parent)),
-      m_manutCaixa(std::make_unique<TfManutCaixa>(ctx, *m_dadosCaixa, parent))
-{
-}
+    : m_entregadores(std::make_unique<TfBuscaEnt>(ctx, parent))
+    , m_manutCCE(std::make_unique<TfManutCCE>(ctx, *m_entregadores, parent))
+    , m_dadosCaixa(std::make_unique<TfDados_Caixa>(ctx, parent))
+    , m_manutCaixa(std::make_unique<TfManutCaixa>(ctx, *m_dadosCaixa, parent))
+{}
 
 FinanceWindows::~FinanceWindows() = default;
 

@@ -12,7 +12,8 @@ class TfPrincipal;
 
 // The commission and cash-flow windows, made the first time one of their menu
 // items is chosen and reused for the run.
-class FinanceWindows {
+class FinanceWindows
+{
 public:
     FinanceWindows(AppContext &ctx, QWidget *parent);
     ~FinanceWindows();

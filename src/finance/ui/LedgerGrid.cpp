@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-LedgerGrid::LedgerGrid(RowSourceModel *model, QWidget *parent) : QTableView(parent), m_model(model)
+LedgerGrid::LedgerGrid(RowSourceModel *model, QWidget *parent)
+    : QTableView(parent)
+    , m_model(model)
 {
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);

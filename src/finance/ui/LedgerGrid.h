@@ -6,7 +6,8 @@ class RowSourceModel;
 
 // The read-only, whole-row, striped grid of the ledger windows (movements,
 // commissions, cash), over rows read as it scrolls.
-class LedgerGrid final : public QTableView {
+class LedgerGrid final : public QTableView
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LedgerGrid)
 public:

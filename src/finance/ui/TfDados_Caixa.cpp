@@ -14,7 +14,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfDados_Caixa::TfDados_Caixa(AppContext &ctx, QWidget *parent) : QDialog(parent), m_logic(ctx)
+TfDados_Caixa::TfDados_Caixa(AppContext &ctx, QWidget *parent)
+    : QDialog(parent)
+    , m_logic(ctx)
 {
     WindowConventions::noTitleBarButtons(this);
     auto *layout = new QVBoxLayout(this);

@@ -13,7 +13,8 @@ class TEditV;
 
 // The cash entry window: "Inclusão de Caixa" or "Exclusão de Caixa", as the
 // list sets it on logic() before opening it.
-class TfDados_Caixa final : public QDialog {
+class TfDados_Caixa final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfDados_Caixa)
 public:

@@ -41,7 +41,9 @@ std::vector<GridColumn> commissionColumns()
 } // namespace
 
 TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *parent)
-    : QDialog(parent), m_logic(ctx), m_lookup(deliveryLookup)
+    : QDialog(parent)
+    , m_logic(ctx)
+    , m_lookup(deliveryLookup)
 {
     const QString caption = QStringLiteral("Manutenção de Comissão de Entregadores");
     setWindowTitle(caption);
@@ -168,10 +170,7 @@ void TfManutCCE::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TfManutCCE::rowsChanged(int keep)
-{
-    m_grid->rowsChanged(keep);
-}
+void TfManutCCE::rowsChanged(int keep) { m_grid->rowsChanged(keep); }
 
 void TfManutCCE::pull()
 {

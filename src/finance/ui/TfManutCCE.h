@@ -14,7 +14,8 @@ class QPushButton;
 class QToolButton;
 
 // The commission window ("Manutenção de Comissão de Entregadores").
-class TfManutCCE final : public QDialog {
+class TfManutCCE final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfManutCCE)
 public:

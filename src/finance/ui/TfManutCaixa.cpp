@@ -38,7 +38,10 @@ std::vector<GridColumn> cashColumns()
 } // namespace
 
 TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_entry(entry)
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_logic(ctx)
+    , m_entry(entry)
 {
     setWindowTitle(QStringLiteral("Manutenção de Fluxo de Caixa"));
     WindowConventions::noTitleBarButtons(this);

@@ -13,7 +13,8 @@ class QPushButton;
 class TfDados_Caixa;
 
 // The cash-flow list ("Manutenção de Fluxo de Caixa").
-class TfManutCaixa final : public QDialog {
+class TfManutCaixa final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfManutCaixa)
 public:

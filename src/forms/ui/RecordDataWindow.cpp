@@ -23,9 +23,10 @@
 
 RecordDataWindow::~RecordDataWindow() = default;
 
-RecordDataWindow::RecordDataWindow(std::unique_ptr<RecordDataLogic> logic, DeleteButton deleteButton,
-                                   QWidget *parent)
-    : QDialog(parent), m_logic(std::move(logic)), m_desc(m_logic->description())
+RecordDataWindow::RecordDataWindow(std::unique_ptr<RecordDataLogic> logic, DeleteButton deleteButton, QWidget *parent)
+    : QDialog(parent)
+    , m_logic(std::move(logic))
+    , m_desc(m_logic->description())
 {
     WindowConventions::noTitleBarButtons(this);
     auto *layout = new QVBoxLayout(this);
@@ -112,7 +113,8 @@ QWidget *RecordDataWindow::addField(const FieldDescription &f)
         editor = choice;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (!editor) {
         auto *line = new TEditV(this);
@@ -173,10 +175,7 @@ void RecordDataWindow::watchCode()
     });
 }
 
-void RecordDataWindow::afterFocusChange(std::function<void()> f)
-{
-    QTimer::singleShot(0, this, std::move(f));
-}
+void RecordDataWindow::afterFocusChange(std::function<void()> f) { QTimer::singleShot(0, this, std::move(f)); }
 
 void RecordDataWindow::pull()
 {
@@ -277,11 +276,16 @@ void RecordDataWindow::applyMode(const ModeSetup &s)
 QWidget *RecordDataWindow::focusTarget(ModeSetup::Focus focus) const
 {
     switch (focus) {
-    case ModeSetup::Focus::Code: return m_code ? static_cast<QWidget *>(m_code) : m_close;
-    case ModeSetup::Focus::Name: return m_name ? m_name : m_close;
-    case ModeSetup::Focus::SaveButton: return m_save;
-    case ModeSetup::Focus::DeleteButton: return m_delete ? m_delete : m_close;
-    case ModeSetup::Focus::CloseButton: break;
+    case ModeSetup::Focus::Code:
+        return m_code ? static_cast<QWidget *>(m_code) : m_close;
+    case ModeSetup::Focus::Name:
+        return m_name ? m_name : m_close;
+    case ModeSetup::Focus::SaveButton:
+        return m_save;
+    case ModeSetup::Focus::DeleteButton:
+        return m_delete ? m_delete : m_close;
+    case ModeSetup::Focus::CloseButton:
+        break;
     }
     return m_close;
 }

@@ -22,7 +22,8 @@ class TEditV;
 // applies the mode (title, which buttons show, read-only fields), shows the
 // values and moves the focus. The code field proposes and checks codes; the
 // buttons save, delete and clear through the logic.
-class RecordDataWindow : public QDialog {
+class RecordDataWindow : public QDialog
+{
     Q_OBJECT
 public:
     enum class DeleteButton { None, Separate };
@@ -44,7 +45,6 @@ signals:
     void listChanged();
 
 protected:
-
     // Reads the editors into the logic's values / shows the values.
     void pull();
     virtual void push();

@@ -21,9 +21,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
-    : QDialog(parent), m_logic(logic), m_model(new RowSourceModel(logic, logic.description().columns, this))
+    : QDialog(parent)
+    , m_logic(logic)
+    , m_model(new RowSourceModel(logic, logic.description().columns, this))
 {
     m_model->setFailureReport([&logic](const QString &text) { logic.reportFailure(text); });
     const ListDescription &d = logic.description();
@@ -43,7 +44,10 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
         auto *b = new QRadioButton(logic.orders()[i].label, orderBox);
         m_orders.push_back(b);
         orderLayout->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this, i] { m_logic.chooseOrderAt(i); refresh(); });
+        connect(b, &QRadioButton::clicked, this, [this, i] {
+            m_logic.chooseOrderAt(i);
+            refresh();
+        });
     }
     top->addWidget(orderBox);
 
@@ -56,7 +60,10 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
             m_filters->addButton(b, i);
             filterLayout->addWidget(b);
         }
-        connect(m_filters, &QButtonGroup::idClicked, this, [this](int id) { m_logic.chooseFilter(id); refresh(); });
+        connect(m_filters, &QButtonGroup::idClicked, this, [this](int id) {
+            m_logic.chooseFilter(id);
+            refresh();
+        });
         top->addWidget(filterBox);
     }
 

@@ -17,7 +17,8 @@ class RowSourceModel;
 
 // The window shape of every register list and lookup: order choice, optional
 // filter, search, read-only grid and a row of buttons the subclass adds.
-class RecordListWindow : public QDialog {
+class RecordListWindow : public QDialog
+{
     Q_OBJECT
 public:
     RecordListWindow(RecordListLogic &logic, QWidget *parent = nullptr);

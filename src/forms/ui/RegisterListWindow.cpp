@@ -6,12 +6,17 @@
 
 #include <QPushButton>
 
-RegisterListWindow::RegisterListWindow(std::unique_ptr<RecordListLogic> logic, RecordDataWindow &data,
-                                       QWidget *parent)
-    : RecordListWindow(*logic, parent), m_owned(std::move(logic)), m_data(data)
+RegisterListWindow::RegisterListWindow(std::unique_ptr<RecordListLogic> logic, RecordDataWindow &data, QWidget *parent)
+    : RecordListWindow(*logic, parent)
+    , m_owned(std::move(logic))
+    , m_data(data)
 {
     using B = RecordListLogic::Button;
-    const struct { B button; QString caption; Modo modo; } actions[] = {
+    const struct {
+        B button;
+        QString caption;
+        Modo modo;
+    } actions[] = {
         {B::Novo, m_owned->description().addButtonCaption, Modo::Inclui},
         {B::Altera, m_owned->description().changeButtonCaption, Modo::Altera},
         {B::Exclui, m_owned->description().deleteButtonCaption, Modo::Exclui},

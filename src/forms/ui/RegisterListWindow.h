@@ -12,7 +12,8 @@ class RecordDataWindow;
 // "Consulta" (each behind its module gate) and "Fechar". A button opens the
 // register's data window in its mode on the selected row; a save there
 // re-reads the list.
-class RegisterListWindow : public RecordListWindow {
+class RegisterListWindow : public RecordListWindow
+{
     Q_OBJECT
 public:
     RegisterListWindow(std::unique_ptr<RecordListLogic> logic, RecordDataWindow &data, QWidget *parent = nullptr);

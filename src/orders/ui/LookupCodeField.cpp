@@ -9,12 +9,11 @@
 #include <QLineEdit>
 #include <QTimer>
 
-LookupCodeField *LookupCodeField::attach(LookupCodeFieldSetup setup)
-{
-    return new LookupCodeField(std::move(setup));
-}
+LookupCodeField *LookupCodeField::attach(LookupCodeFieldSetup setup) { return new LookupCodeField(std::move(setup)); }
 
-LookupCodeField::LookupCodeField(LookupCodeFieldSetup setup) : QObject(setup.field), m_setup(std::move(setup))
+LookupCodeField::LookupCodeField(LookupCodeFieldSetup setup)
+    : QObject(setup.field)
+    , m_setup(std::move(setup))
 {
     QLineEdit *field = m_setup.field;
     if (m_setup.f5InField)

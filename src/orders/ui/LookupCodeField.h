@@ -41,7 +41,8 @@ struct LookupCodeFieldSetup {
 // the lookup under the opener's `Origem`; "Seleciona" writes the chosen code
 // into the field and gives it the focus; leaving the field runs the opener's
 // step. Owned by the field; attach once, when the window is built.
-class LookupCodeField final : public QObject {
+class LookupCodeField final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LookupCodeField)
 public:

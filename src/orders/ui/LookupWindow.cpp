@@ -7,11 +7,11 @@
 
 LookupWindow::LookupWindow(AppContext &ctx, ListDescription description, QWidget *parent)
     : LookupWindow(std::make_unique<LookupLogic>(ctx, std::move(description)), parent)
-{
-}
+{}
 
 LookupWindow::LookupWindow(std::unique_ptr<LookupLogic> logic, QWidget *parent)
-    : RecordListWindow(*logic, parent), m_lookup(std::move(logic))
+    : RecordListWindow(*logic, parent)
+    , m_lookup(std::move(logic))
 {
     m_seleciona = addButton(QStringLiteral("Seleciona"));
     QPushButton *fechar = addButton(QStringLiteral("Fechar"));

@@ -12,7 +12,8 @@ class QPushButton;
 // calls choose() and takes the code it returns (or listens to selected()).
 // Openers still on the older protocol register their receiving field in
 // registry() and set Origem before showing it.
-class LookupWindow : public RecordListWindow {
+class LookupWindow : public RecordListWindow
+{
     Q_OBJECT
 public:
     LookupWindow(AppContext &ctx, ListDescription description, QWidget *parent = nullptr);

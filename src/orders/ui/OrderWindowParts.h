@@ -15,7 +15,10 @@ namespace OrderWindowParts {
 // How a window opened from an order window is shown: through the shared seam
 // unless a test gives the order window a runner of its own.
 using ::ModalRunner;
-inline ModalRunner execRunner() { return [](QDialog &d) { Modal::run(d); }; }
+inline ModalRunner execRunner()
+{
+    return [](QDialog &d) { Modal::run(d); };
+}
 
 // A read-only field without tab stop.
 TEditV *readOnlyField(QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft);

@@ -10,15 +10,16 @@
 #include "orders/ui/TicketWindows.h"
 
 OrderWindows::OrderWindows(AppContext &ctx, QWidget *parent)
-    : m_ctx(ctx), m_parent(parent), m_dadosPed(std::make_unique<TfDadosPed>(ctx, parent))
+    : m_ctx(ctx)
+    , m_parent(parent)
+    , m_dadosPed(std::make_unique<TfDadosPed>(ctx, parent))
 {
     m_manutPed = std::make_unique<TfManutPed>(ctx, connectOrderWindows(), parent);
     // A finished or deleted order: the list reads its rows again, on the
     // order just finished (the next status button acts on it).
-    QObject::connect(m_dadosPed.get(), &TfDadosPed::listChanged, m_manutPed.get(),
-                     [list = &m_manutPed->list(), entry = m_dadosPed.get()] {
-                         list->reloadKeeping(entry->logic().code());
-                     });
+    QObject::connect(
+        m_dadosPed.get(), &TfDadosPed::listChanged, m_manutPed.get(),
+        [list = &m_manutPed->list(), entry = m_dadosPed.get()] { list->reloadKeeping(entry->logic().code()); });
 }
 
 OrderWindows::~OrderWindows() = default;
@@ -34,10 +35,7 @@ void OrderWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
     principal.setAction(MenuAction::ManutPed, [windows] { windows().openOrders(); });
 }
 
-void OrderWindows::openOrders()
-{
-    Modal::run(*m_manutPed);
-}
+void OrderWindows::openOrders() { Modal::run(*m_manutPed); }
 
 OrderWindowHooks OrderWindows::connectOrderWindows()
 {

@@ -12,7 +12,8 @@ class TfPrincipal;
 // The order windows, created once and reused for the run. The main menu opens
 // order management ("3.1"), which opens order entry and, for the departure and
 // the closing, the delivery window of order entry on its own.
-class OrderWindows {
+class OrderWindows
+{
 public:
     OrderWindows(AppContext &ctx, QWidget *parent);
     ~OrderWindows();

@@ -2,4 +2,6 @@
 
 #include "orders/LookupDescriptions.h"
 
-TfBuscaCli::TfBuscaCli(AppContext &ctx, QWidget *parent) : LookupWindow(ctx, LookupDescriptions::clientes(), parent) {}
+TfBuscaCli::TfBuscaCli(AppContext &ctx, QWidget *parent)
+    : LookupWindow(ctx, LookupDescriptions::clientes(), parent)
+{}

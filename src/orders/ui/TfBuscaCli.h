@@ -3,7 +3,8 @@
 #include "orders/ui/LookupWindow.h"
 
 // The customer lookup.
-class TfBuscaCli final : public LookupWindow {
+class TfBuscaCli final : public LookupWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfBuscaCli)
 public:

@@ -2,4 +2,6 @@
 
 #include "orders/LookupDescriptions.h"
 
-TfBuscaEnt::TfBuscaEnt(AppContext &ctx, QWidget *parent) : LookupWindow(ctx, LookupDescriptions::entregadores(), parent) {}
+TfBuscaEnt::TfBuscaEnt(AppContext &ctx, QWidget *parent)
+    : LookupWindow(ctx, LookupDescriptions::entregadores(), parent)
+{}

@@ -3,7 +3,8 @@
 #include "orders/ui/LookupWindow.h"
 
 // The delivery-person lookup.
-class TfBuscaEnt final : public LookupWindow {
+class TfBuscaEnt final : public LookupWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfBuscaEnt)
 public:

@@ -2,4 +2,6 @@
 
 #include "orders/LookupDescriptions.h"
 
-TfBuscaReg::TfBuscaReg(AppContext &ctx, QWidget *parent) : LookupWindow(ctx, LookupDescriptions::regioes(), parent) {}
+TfBuscaReg::TfBuscaReg(AppContext &ctx, QWidget *parent)
+    : LookupWindow(ctx, LookupDescriptions::regioes(), parent)
+{}

@@ -3,7 +3,8 @@
 #include "orders/ui/LookupWindow.h"
 
 // The region lookup.
-class TfBuscaReg final : public LookupWindow {
+class TfBuscaReg final : public LookupWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfBuscaReg)
 public:

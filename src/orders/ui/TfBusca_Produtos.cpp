@@ -2,4 +2,6 @@
 
 #include "orders/LookupDescriptions.h"
 
-TfBusca_Produtos::TfBusca_Produtos(AppContext &ctx, QWidget *parent) : LookupWindow(ctx, LookupDescriptions::produtos(), parent) {}
+TfBusca_Produtos::TfBusca_Produtos(AppContext &ctx, QWidget *parent)
+    : LookupWindow(ctx, LookupDescriptions::produtos(), parent)
+{}

@@ -3,7 +3,8 @@
 #include "orders/ui/LookupWindow.h"
 
 // The product (active products only) lookup.
-class TfBusca_Produtos final : public LookupWindow {
+class TfBusca_Produtos final : public LookupWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfBusca_Produtos)
 public:

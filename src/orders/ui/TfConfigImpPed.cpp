@@ -22,7 +22,9 @@ const char *const kCaptions[5] = {"Matriciais Ligadas a LPT1", "Matriciais Ligad
 
 } // namespace
 
-TfConfigImpPed::TfConfigImpPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_logic(ctx)
+TfConfigImpPed::TfConfigImpPed(AppContext &ctx, QWidget *parent)
+    : QDialog(parent)
+    , m_logic(ctx)
 {
     setObjectName(QStringLiteral("TfConfigImpPed"));
     setWindowTitle(QStringLiteral("Configuração da Impressão dos Pedidos"));

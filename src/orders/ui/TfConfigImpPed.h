@@ -13,7 +13,8 @@ class TEditV;
 // "Configuração da Impressão dos Pedidos": the printer type, the blank lines
 // after a 40-column ticket, the notes switch and the printers standing for
 // LPT1 and LPT2. Stays open after "Gravar"; "Fechar" closes it.
-class TfConfigImpPed final : public QDialog {
+class TfConfigImpPed final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfConfigImpPed)
 public:

@@ -25,7 +25,10 @@ void focusLater(QWidget *w)
 }
 } // namespace
 
-TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx), m_logic(ctx)
+TfDadosEntrega::TfDadosEntrega(AppContext &ctx, QWidget *parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_logic(ctx)
 {
     setWindowTitle(QStringLiteral("Dados da Entrega"));
     setObjectName(QStringLiteral("TfDadosEntrega"));

@@ -18,7 +18,8 @@ class TfBuscaReg;
 // and the closing ("Fechado") and then reads logic(): order code, delivery
 // person, region, delivery total, amount paid, closing date and whether
 // "Gravar" saved during this opening.
-class TfDadosEntrega final : public QDialog {
+class TfDadosEntrega final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfDadosEntrega)
 public:

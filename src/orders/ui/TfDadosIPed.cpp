@@ -24,7 +24,10 @@ void focusLater(QWidget *w)
 }
 } // namespace
 
-TfDadosIPed::TfDadosIPed(OrderEntryLogic &order, QWidget *parent) : QDialog(parent), m_order(order), m_logic(order)
+TfDadosIPed::TfDadosIPed(OrderEntryLogic &order, QWidget *parent)
+    : QDialog(parent)
+    , m_order(order)
+    , m_logic(order)
 {
     setObjectName(QStringLiteral("TfDadosIPed"));
     setWindowTitle(QStringLiteral("Inclusão de Itens "));
@@ -161,10 +164,20 @@ void TfDadosIPed::gravar()
     }
     using F = OrderItemLogic::Field;
     switch (result.focus) {
-    case F::Code: push(); m_codPro->setFocus(); break;
-    case F::Quantity: m_quant->setFocus(); break;
-    case F::Price: m_valor->setFocus(); break;
-    case F::Note: m_obs->setFocus(); break;
-    case F::None: break;
+    case F::Code:
+        push();
+        m_codPro->setFocus();
+        break;
+    case F::Quantity:
+        m_quant->setFocus();
+        break;
+    case F::Price:
+        m_valor->setFocus();
+        break;
+    case F::Note:
+        m_obs->setFocus();
+        break;
+    case F::None:
+        break;
     }
 }

@@ -13,7 +13,8 @@ class TfBusca_Produtos;
 
 // Item entry ("Inclusão de Itens "): one product at a time for the order open
 // in order entry; each "Gravar" commits the item and clears the window for the next.
-class TfDadosIPed final : public QDialog {
+class TfDadosIPed final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfDadosIPed)
 public:

@@ -60,7 +60,10 @@ QPushButton *glyphButton(QWidget *parent, QStyle::StandardPixmap glyph, const QS
 
 } // namespace
 
-TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx), m_logic(ctx)
+TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_logic(ctx)
 {
     setObjectName(QStringLiteral("TfDadosPed"));
     setWindowTitle(QStringLiteral("Cadastro de Pedidos"));
@@ -87,10 +90,14 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     m_bairro = readOnlyField(this);
     m_cid = readOnlyField(this);
     m_uf = readOnlyField(this);
-    m_novoCli = glyphButton(this, QStyle::SP_FileIcon, QStringLiteral("Cadastrar Novo Cliente, também pode ser acessado pela tecla F7"));
-    m_alteraCli = glyphButton(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Alterar Cliente, também pode ser acessado pela tecla F8"));
-    m_buscaCliButton = glyphButton(this, QStyle::SP_FileDialogContentsView, QStringLiteral("Busca de Clientes, também pode ser acessado pela Tecla F5"));
-    m_verCli = glyphButton(this, QStyle::SP_FileDialogInfoView, QStringLiteral("Ver Demais Dados do Cliente, também pode ser acessado pela tecla F9"));
+    m_novoCli = glyphButton(this, QStyle::SP_FileIcon,
+                            QStringLiteral("Cadastrar Novo Cliente, também pode ser acessado pela tecla F7"));
+    m_alteraCli = glyphButton(this, QStyle::SP_FileDialogDetailedView,
+                              QStringLiteral("Alterar Cliente, também pode ser acessado pela tecla F8"));
+    m_buscaCliButton = glyphButton(this, QStyle::SP_FileDialogContentsView,
+                                   QStringLiteral("Busca de Clientes, também pode ser acessado pela Tecla F5"));
+    m_verCli = glyphButton(this, QStyle::SP_FileDialogInfoView,
+                           QStringLiteral("Ver Demais Dados do Cliente, também pode ser acessado pela tecla F9"));
 
     auto *group = new QGroupBox(QStringLiteral("Dados do Pedido"), this);
     auto *g = new QGridLayout(group);
@@ -128,7 +135,8 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     m_finalizar = new TBitBtnV(QStringLiteral("Finalizar"), this);
     m_consProdutos = new TBitBtnV(QStringLiteral("Cons.Produtos"), this);
     m_entrega = new TBitBtnV(QStringLiteral("Dados Entrega"), this);
-    m_entrega->setToolTip(QStringLiteral("Visualizar ou Cadastrar os Dados da entrega, também pode ser acessado pela Tecla F4"));
+    m_entrega->setToolTip(
+        QStringLiteral("Visualizar ou Cadastrar os Dados da entrega, também pode ser acessado pela Tecla F4"));
     m_obs = new TBitBtnV(QStringLiteral("Observações"), this);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {m_cadItem, m_excluirItem, m_finalizar, m_consProdutos, m_entrega, m_obs})
@@ -188,27 +196,26 @@ TfDadosPed::TfDadosPed(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
             focusLater(m_codigo);
         }
     });
-    FocusWatch::onLeave(m_fone, [this] {
-        afterCustomerSearch(m_logic.leaveTelephone(m_fone->text()), m_fone, OrderField::Telephone);
-    });
-    m_customerCode = LookupCodeField::attach(
-        {.field = m_codCli,
-         .button = m_buscaCliButton,
-         .origem = kOrigem,
-         .lookup = [this]() -> LookupWindow & {
-             if (!m_buscaCli)
-                 m_buscaCli = new TfBuscaCli(m_ctx, this);
-             return *m_buscaCli;
-         },
-         .runModal = [this](QDialog &d) { m_runModal(d); },
-         // Customers may be looked up from any mode; the chosen code lands
-         // only where the customer may change.
-         .mayHandBack = [this] { return m_logic.customerEditable(); },
-         .f5InField = false, // F5 opens it from anywhere in the window
-         .leave = [this]() -> QWidget * {
-             afterCustomerSearch(m_logic.leaveCustomerCode(m_codCli->text()), m_codCli, OrderField::Code);
-             return nullptr;
-         }});
+    FocusWatch::onLeave(
+        m_fone, [this] { afterCustomerSearch(m_logic.leaveTelephone(m_fone->text()), m_fone, OrderField::Telephone); });
+    m_customerCode = LookupCodeField::attach({.field = m_codCli,
+                                              .button = m_buscaCliButton,
+                                              .origem = kOrigem,
+                                              .lookup = [this]() -> LookupWindow & {
+                                                  if (!m_buscaCli)
+                                                      m_buscaCli = new TfBuscaCli(m_ctx, this);
+                                                  return *m_buscaCli;
+                                              },
+                                              .runModal = [this](QDialog &d) { m_runModal(d); },
+                                              // Customers may be looked up from any mode; the chosen code lands
+                                              // only where the customer may change.
+                                              .mayHandBack = [this] { return m_logic.customerEditable(); },
+                                              .f5InField = false, // F5 opens it from anywhere in the window
+                                              .leave = [this]() -> QWidget * {
+                                                  afterCustomerSearch(m_logic.leaveCustomerCode(m_codCli->text()),
+                                                                      m_codCli, OrderField::Code);
+                                                  return nullptr;
+                                              }});
     FocusWatch::onLeave(m_desconto, [this] {
         if (!m_logic.leaveDiscount(m_desconto->text()))
             focusLater(m_desconto);
@@ -405,7 +412,8 @@ void TfDadosPed::newCustomer()
 {
     // A customer may be registered from any mode; only an order being taken
     // or changed takes the new customer's telephone.
-    const CustomerDataOutcome outcome = openCustomer(CustomerRequest::addFromOrder(OrderField::Telephone, m_fone->text()));
+    const CustomerDataOutcome outcome =
+        openCustomer(CustomerRequest::addFromOrder(OrderField::Telephone, m_fone->text()));
     if (outcome.handBack && m_logic.customerEditable())
         (outcome.handBack->target == OrderField::Telephone ? m_fone : m_codCli)->setText(outcome.handBack->value);
     focusLater(m_fone);
@@ -425,10 +433,7 @@ void TfDadosPed::viewCustomer()
         openCustomer(CustomerRequest::viewFromOrder(m_logic.customer().code, m_fone->text()));
 }
 
-void TfDadosPed::customerLookup()
-{
-    customerLookupAmong({});
-}
+void TfDadosPed::customerLookup() { customerLookupAmong({}); }
 
 void TfDadosPed::customerLookupAmong(const QStringList &only)
 {

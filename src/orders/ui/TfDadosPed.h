@@ -26,7 +26,8 @@ class TfObsPed;
 // title bar never close it, so no order is left with items and stock taken
 // that no list shows. F4 delivery data, F5 customer lookup, F7 new customer,
 // F8 change customer, F9 view customer, wherever the focus is.
-class TfDadosPed final : public QDialog {
+class TfDadosPed final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfDadosPed)
 public:

@@ -26,14 +26,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_hooks(std::move(hooks)), m_list(ctx),
-      m_status(ctx, m_list, m_hooks.openDelivery), m_model(new RowSourceModel(m_list, OrderListLogic::gridColumns(), this))
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_hooks(std::move(hooks))
+    , m_list(ctx)
+    , m_status(ctx, m_list, m_hooks.openDelivery)
+    , m_model(new RowSourceModel(m_list, OrderListLogic::gridColumns(), this))
 {
     setWindowTitle(QStringLiteral("Manutenção de Pedidos"));
     WindowConventions::noTitleBarButtons(this);
@@ -51,9 +52,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
         {m_byStatus, OrderListLogic::Ordering::Situacao}};
     for (const auto &[radio, ordering] : orderings) {
         orderLayout->addWidget(radio);
-        connect(radio, &QRadioButton::clicked, this, [this, o = ordering] {
-            m_list.chooseOrdering(o);
-        });
+        connect(radio, &QRadioButton::clicked, this, [this, o = ordering] { m_list.chooseOrdering(o); });
     }
     top->addWidget(orderBox);
 
@@ -67,9 +66,8 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     dateLayout->addWidget(m_final, 1, 1);
     auto *filtrarDatas = new TBitBtnV(QStringLiteral("Filtrar"), dateBox);
     dateLayout->addWidget(filtrarDatas, 0, 2, 2, 1);
-    connect(filtrarDatas, &QPushButton::clicked, this, [this] {
-        m_list.setPeriod(m_inicial->date(), m_final->date());
-    });
+    connect(filtrarDatas, &QPushButton::clicked, this,
+            [this] { m_list.setPeriod(m_inicial->date(), m_final->date()); });
     top->addWidget(dateBox);
 
     auto *searchBox = new QGroupBox(QStringLiteral("Busca:"), this);
@@ -88,7 +86,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     searchLayout->addWidget(busca, 1, 2);
     connect(busca, &QPushButton::clicked, this, [this] {
         using K = OrderListLogic::SearchKind;
-        const K kind = m_searchName->isChecked() ? K::NomeCliente
+        const K kind = m_searchName->isChecked()   ? K::NomeCliente
                        : m_searchCode->isChecked() ? K::CodigoPedido
                                                    : K::TelefoneCliente;
         QString text = m_search->text();
@@ -113,9 +111,7 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     auto *filtrarSitu = new TBitBtnV(QStringLiteral("Filtrar"), statusBox);
     statusLayout->addWidget(filtrarSitu);
     statusLayout->addStretch();
-    connect(filtrarSitu, &QPushButton::clicked, this, [this] {
-        m_list.setStatuses(tickedStatuses());
-    });
+    connect(filtrarSitu, &QPushButton::clicked, this, [this] { m_list.setStatuses(tickedStatuses()); });
     layout->addWidget(statusBox);
 
     m_grid = new QTableView(this);
@@ -138,13 +134,17 @@ TfManutPed::TfManutPed(AppContext &ctx, OrderWindowHooks hooks, QWidget *parent)
     m_list.setOnReread([this] { refresh(); });
 
     auto *bottom = new QHBoxLayout;
-    const struct { const char *caption; std::function<void()> action; } entry[] = {
+    const struct {
+        const char *caption;
+        std::function<void()> action;
+    } entry[] = {
         {"Novo", [this] { openEntry(OrderListLogic::EntryButton::Novo); }},
         {"Altera", [this] { openEntry(OrderListLogic::EntryButton::Altera); }},
         {"Consulta", [this] { openEntry(OrderListLogic::EntryButton::Consulta); }},
         {"Imprimir",
          [this] {
-             if (!m_hooks.printTicket || Funcoes::permissionGate(m_ctx, Modulo::PedidosImprimir) != Funcoes::Gate::Allowed)
+             if (!m_hooks.printTicket ||
+                 Funcoes::permissionGate(m_ctx, Modulo::PedidosImprimir) != Funcoes::Gate::Allowed)
                  return;
              const QString code = m_list.currentCode();
              if (!code.isEmpty())
@@ -262,7 +262,4 @@ void TfManutPed::openUnfinished()
     Modal::run(window);
 }
 
-void TfManutPed::move(OrderStatus::Move move)
-{
-    m_status.run(move);
-}
+void TfManutPed::move(OrderStatus::Move move) { m_status.run(move); }

@@ -31,7 +31,8 @@ struct OrderWindowHooks {
 
 // Order management ("Manutenção de Pedidos"): the orders of a period, the
 // search, order entry and the status moves.
-class TfManutPed final : public QDialog {
+class TfManutPed final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfManutPed)
 public:

@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-TfObsPed::TfObsPed(OrderEntryLogic &order, QWidget *parent) : QDialog(parent), m_logic(order)
+TfObsPed::TfObsPed(OrderEntryLogic &order, QWidget *parent)
+    : QDialog(parent)
+    , m_logic(order)
 {
     setObjectName(QStringLiteral("TfObsPed"));
     setWindowTitle(QStringLiteral("Observações do Pedido"));

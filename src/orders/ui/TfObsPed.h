@@ -9,7 +9,8 @@ class QPushButton;
 class TMemoV;
 
 // The notes of the order open in order entry ("Observações do Pedido").
-class TfObsPed final : public QDialog {
+class TfObsPed final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfObsPed)
 public:

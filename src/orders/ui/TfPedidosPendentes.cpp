@@ -41,16 +41,21 @@ void put(QTableWidget *g, int row, int column, const QString &text, bool right =
 
 TfPedidosPendentes::TfPedidosPendentes(AppContext &ctx, std::function<void(const QString &)> finish,
                                        std::function<bool()> may, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_finish(std::move(finish)), m_may(std::move(may))
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_logic(ctx)
+    , m_finish(std::move(finish))
+    , m_may(std::move(may))
 {
     setWindowTitle(QStringLiteral("Pedidos não Finalizados"));
     WindowConventions::noTitleBarButtons(this);
     auto *layout = new QVBoxLayout(this);
     auto *about = new QLabel(
-        QStringLiteral("Pedidos começados numa estação que parou antes de finalizá-los (queda de energia, travamento).\n"
-                       "\"Em digitação\": a estação que o começou ainda está conectada ao servidor. Pode estar fazendo "
-                       "o pedido agora,\nou ter caído há poucos minutos (o servidor demora a perceber a queda): "
-                       "confira os itens e tente de novo mais tarde."),
+        QStringLiteral(
+            "Pedidos começados numa estação que parou antes de finalizá-los (queda de energia, travamento).\n"
+            "\"Em digitação\": a estação que o começou ainda está conectada ao servidor. Pode estar fazendo "
+            "o pedido agora,\nou ter caído há poucos minutos (o servidor demora a perceber a queda): "
+            "confira os itens e tente de novo mais tarde."),
         this);
     about->setWordWrap(true);
     layout->addWidget(about);
@@ -87,7 +92,8 @@ TfPedidosPendentes::TfPedidosPendentes(AppContext &ctx, std::function<void(const
         if (!o || (m_may && !m_may()))
             return;
         if (!m_ctx.messages.confirm(QStringLiteral("Descartar o pedido %1 ?\rSeus itens serão excluídos e o estoque "
-                                                   "devolvido.").arg(o->code)))
+                                                   "devolvido.")
+                                        .arg(o->code)))
             return;
         m_logic.discard(o->code);
         reread();

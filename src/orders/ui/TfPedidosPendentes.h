@@ -13,7 +13,8 @@ class QTableWidget;
 // "Finalizar" hands one to order entry (number and items kept), "Descartar"
 // gives its stock back and removes it. Orders another connection still marks
 // are shown as such and left alone.
-class TfPedidosPendentes final : public QDialog {
+class TfPedidosPendentes final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfPedidosPendentes)
 

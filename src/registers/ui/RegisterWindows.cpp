@@ -20,8 +20,7 @@ namespace {
 const char *const kRegistryName = "RegisterWindows";
 
 // The window behind `slot`, made on first use with the main window as parent.
-template <class W, class... Args>
-W &made(QPointer<W> &slot, Args &&...args)
+template <class W, class... Args> W &made(QPointer<W> &slot, Args &&...args)
 {
     if (!slot)
         slot = new W(std::forward<Args>(args)...);
@@ -39,7 +38,8 @@ struct DescribedRegister {
 const std::vector<DescribedRegister> &describedRegisters()
 {
     static const std::vector<DescribedRegister> table{
-        {.menuAction = MenuAction::ManutEnt, .data = DeliveryPersonRegister::data,
+        {.menuAction = MenuAction::ManutEnt,
+         .data = DeliveryPersonRegister::data,
          .list = DeliveryPersonRegister::list},
         {.menuAction = MenuAction::ManutReg, .data = RegionRegister::data, .list = RegionRegister::list},
     };
@@ -58,7 +58,9 @@ const DescribedRegister &describedRegister(const QString &menuAction)
 } // namespace
 
 RegisterWindows::RegisterWindows(AppContext &ctx, QWidget *mainWindow)
-    : QObject(mainWindow), m_ctx(ctx), m_main(mainWindow)
+    : QObject(mainWindow)
+    , m_ctx(ctx)
+    , m_main(mainWindow)
 {
     setObjectName(QString::fromLatin1(kRegistryName));
 }
@@ -74,7 +76,8 @@ RegisterWindows &RegisterWindows::plugInto(TfPrincipal &principal, AppContext &c
     principal.setAction(MenuAction::ManutCli, [registry] { registry->openCustomers(); });
     principal.setAction(MenuAction::ManutPro, [registry] { registry->openProducts(); });
     for (const DescribedRegister &r : describedRegisters())
-        principal.setAction(r.menuAction, [registry, action = r.menuAction] { Modal::run(registry->describedList(action)); });
+        principal.setAction(r.menuAction,
+                            [registry, action = r.menuAction] { Modal::run(registry->describedList(action)); });
     principal.setAction(MenuAction::Empresa, [registry] { registry->openCompany(); });
     return *registry;
 }
@@ -82,7 +85,7 @@ RegisterWindows &RegisterWindows::plugInto(TfPrincipal &principal, AppContext &c
 RegisterWindows *RegisterWindows::of(QWidget *mainWindow)
 {
     return mainWindow ? mainWindow->findChild<RegisterWindows *>(QString::fromLatin1(kRegistryName),
-                                                                  Qt::FindDirectChildrenOnly)
+                                                                 Qt::FindDirectChildrenOnly)
                       : nullptr;
 }
 
@@ -95,20 +98,11 @@ TfDadosCli &RegisterWindows::customerData()
     return *m_dadosCli;
 }
 
-TfManut_Cli &RegisterWindows::customerList()
-{
-    return made(m_manutCli, m_ctx, customerData(), m_main);
-}
+TfManut_Cli &RegisterWindows::customerList() { return made(m_manutCli, m_ctx, customerData(), m_main); }
 
-TfDadosPro &RegisterWindows::productData()
-{
-    return made(m_dadosPro, m_ctx, m_main);
-}
+TfDadosPro &RegisterWindows::productData() { return made(m_dadosPro, m_ctx, m_main); }
 
-TfManutPro &RegisterWindows::productList()
-{
-    return made(m_manutPro, m_ctx, productData(), m_main);
-}
+TfManutPro &RegisterWindows::productList() { return made(m_manutPro, m_ctx, productData(), m_main); }
 
 RecordDataWindow &RegisterWindows::describedData(const QString &menuAction)
 {
@@ -129,25 +123,13 @@ RegisterListWindow &RegisterWindows::describedList(const QString &menuAction)
     return *list;
 }
 
-RecordDataWindow &RegisterWindows::deliveryPersonData()
-{
-    return describedData(MenuAction::ManutEnt);
-}
+RecordDataWindow &RegisterWindows::deliveryPersonData() { return describedData(MenuAction::ManutEnt); }
 
-RegisterListWindow &RegisterWindows::deliveryPersonList()
-{
-    return describedList(MenuAction::ManutEnt);
-}
+RegisterListWindow &RegisterWindows::deliveryPersonList() { return describedList(MenuAction::ManutEnt); }
 
-RecordDataWindow &RegisterWindows::regionData()
-{
-    return describedData(MenuAction::ManutReg);
-}
+RecordDataWindow &RegisterWindows::regionData() { return describedData(MenuAction::ManutReg); }
 
-RegisterListWindow &RegisterWindows::regionList()
-{
-    return describedList(MenuAction::ManutReg);
-}
+RegisterListWindow &RegisterWindows::regionList() { return describedList(MenuAction::ManutReg); }
 
 TfEmpresa &RegisterWindows::company()
 {
@@ -160,27 +142,18 @@ TfEmpresa &RegisterWindows::company()
     return *m_empresa;
 }
 
-void RegisterWindows::openCompany()
-{
-    Modal::run(company());
-}
+void RegisterWindows::openCompany() { Modal::run(company()); }
 
-void RegisterWindows::openCustomers()
-{
-    Modal::run(customerList());
-}
+void RegisterWindows::openCustomers() { Modal::run(customerList()); }
 
-void RegisterWindows::openProducts()
-{
-    Modal::run(productList());
-}
+void RegisterWindows::openProducts() { Modal::run(productList()); }
 
 CustomerDataOutcome RegisterWindows::openCustomerData(const CustomerRequest &request)
 {
     TfDadosCli &data = customerData();
     CustomerDataOutcome outcome;
-    const auto handBack = connect(&data, &TfDadosCli::handedBack, this,
-                                  [&outcome](const CustomerHandBack &h) { outcome.handBack = h; });
+    const auto handBack =
+        connect(&data, &TfDadosCli::handedBack, this, [&outcome](const CustomerHandBack &h) { outcome.handBack = h; });
     data.logic().setRequest(request);
     outcome.saved = Modal::run(data) == QDialog::Accepted;
     disconnect(handBack);

@@ -25,7 +25,8 @@ class TfPrincipal;
 // openCustomerData(). A register that is only its description (delivery
 // persons, regions) has no window classes of its own: a row of the table in
 // RegisterWindows.cpp makes its data window and list.
-class RegisterWindows final : public QObject {
+class RegisterWindows final : public QObject
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RegisterWindows)
 public:

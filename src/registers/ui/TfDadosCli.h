@@ -5,7 +5,8 @@
 
 // The customer data window. Openers set the request on logic() before each
 // opening (RegisterWindows does it for order entry).
-class TfDadosCli final : public RecordDataWindow {
+class TfDadosCli final : public RecordDataWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfDadosCli)
 public:
@@ -19,5 +20,4 @@ signals:
 
 protected:
     RecordSaveResult saveRecord() override;
-
 };

@@ -13,8 +13,16 @@ TfDadosPro::TfDadosPro(AppContext &ctx, QWidget *parent)
         push();
         (enabled ? feito : ativo)->setFocus();
     });
-    FocusWatch::onLeave(fieldWidget(QStringLiteral("PRO_MARGEM")), [this] { pull(); logic().leaveMargin(); push(); });
-    FocusWatch::onLeave(fieldWidget(QStringLiteral("PRO_PVENDA")), [this] { pull(); logic().leavePrice(); push(); });
+    FocusWatch::onLeave(fieldWidget(QStringLiteral("PRO_MARGEM")), [this] {
+        pull();
+        logic().leaveMargin();
+        push();
+    });
+    FocusWatch::onLeave(fieldWidget(QStringLiteral("PRO_PVENDA")), [this] {
+        pull();
+        logic().leavePrice();
+        push();
+    });
 }
 
 void TfDadosPro::push()

@@ -4,7 +4,8 @@
 #include "registers/ProductLogic.h"
 
 // The product data window.
-class TfDadosPro final : public RecordDataWindow {
+class TfDadosPro final : public RecordDataWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfDadosPro)
 public:
@@ -14,5 +15,4 @@ public:
 
 protected:
     void push() override;
-
 };

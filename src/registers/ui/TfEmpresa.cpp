@@ -2,8 +2,7 @@
 
 TfEmpresa::TfEmpresa(AppContext &ctx, QWidget *parent)
     : RecordDataWindow(std::make_unique<CompanyLogic>(ctx), DeleteButton::None, parent)
-{
-}
+{}
 
 RecordSaveResult TfEmpresa::saveRecord()
 {

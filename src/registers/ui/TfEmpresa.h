@@ -4,7 +4,8 @@
 #include "registers/CompanyLogic.h"
 
 // The company data window ("Dados da Empresa").
-class TfEmpresa final : public RecordDataWindow {
+class TfEmpresa final : public RecordDataWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfEmpresa)
 public:
@@ -17,5 +18,4 @@ signals:
 
 protected:
     RecordSaveResult saveRecord() override;
-
 };

@@ -6,7 +6,8 @@ struct AppContext;
 class TfDadosPro;
 
 // The product list ("Manutenção de Produtos").
-class TfManutPro final : public RegisterListWindow {
+class TfManutPro final : public RegisterListWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfManutPro)
 public:

@@ -5,10 +5,9 @@
 #include "registers/ui/TfDadosCli.h"
 
 TfManut_Cli::TfManut_Cli(AppContext &ctx, TfDadosCli &data, QWidget *parent)
-    : RegisterListWindow(std::make_unique<RecordListLogic>(ctx, customerListDescription()), data, parent),
-      m_data(data)
-{
-}
+    : RegisterListWindow(std::make_unique<RecordListLogic>(ctx, customerListDescription()), data, parent)
+    , m_data(data)
+{}
 
 void TfManut_Cli::openData(Modo modo, const QString &code)
 {

@@ -6,7 +6,8 @@ struct AppContext;
 class TfDadosCli;
 
 // The customer list ("Manutenção de Clientes").
-class TfManut_Cli final : public RegisterListWindow {
+class TfManut_Cli final : public RegisterListWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfManut_Cli)
 public:

@@ -21,13 +21,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 ReportDialog::ReportDialog(AppContext &ctx, const ReportDialogDescription &description, LookupWindow *lookup,
                            TfTela_Impressora &chooser, QWidget *parent)
-    : QDialog(parent), m_logic(ctx, description.kind), m_chooser(chooser)
+    : QDialog(parent)
+    , m_logic(ctx, description.kind)
+    , m_chooser(chooser)
 {
     setObjectName(description.name);
     setWindowTitle(description.caption);
@@ -150,7 +150,7 @@ void ReportDialog::imprimir()
 
 void ReportDialog::focusOn(ReportDialogLogic::Focus focus)
 {
-    QWidget *w = focus == ReportDialogLogic::Focus::Code ? static_cast<QWidget *>(m_code)
+    QWidget *w = focus == ReportDialogLogic::Focus::Code          ? static_cast<QWidget *>(m_code)
                  : focus == ReportDialogLogic::Focus::InitialDate ? m_dataInicial
                                                                   : nullptr;
     if (w)

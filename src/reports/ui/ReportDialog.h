@@ -14,7 +14,7 @@ class TfTela_Impressora;
 
 // What one parameter dialog is: everything the four differ in.
 struct ReportDialogDescription {
-    QString name{};    // the window's name ("TfDatasCli")
+    QString name{}; // the window's name ("TfDatasCli")
     QString caption{};
     QString heading{};
     Report::DialogKind kind = Report::DialogKind::Period;
@@ -31,7 +31,8 @@ struct ReportDialogDescription {
 // code with its lookup and the name it stands for; "Imprimir" reads the
 // report named by the key and hands it to the output chooser, "Fechar"
 // produces nothing. No title-bar buttons.
-class ReportDialog : public QDialog {
+class ReportDialog : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReportDialog)
 public:

@@ -6,7 +6,8 @@
 // differs in.
 
 // The period.
-class TfDatas final : public ReportDialog {
+class TfDatas final : public ReportDialog
+{
     Q_OBJECT
 public:
     TfDatas(AppContext &ctx, TfTela_Impressora &chooser, QWidget *parent = nullptr)
@@ -16,12 +17,12 @@ public:
                         .heading = QStringLiteral("Escolha o Período"),
                         .kind = Report::DialogKind::Period},
                        nullptr, chooser, parent)
-    {
-    }
+    {}
 };
 
 // A customer and the period.
-class TfDatasCli final : public ReportDialog {
+class TfDatasCli final : public ReportDialog
+{
     Q_OBJECT
 public:
     TfDatasCli(AppContext &ctx, LookupWindow &customers, TfTela_Impressora &chooser, QWidget *parent = nullptr)
@@ -36,12 +37,12 @@ public:
                         .origem = QStringLiteral("Datas Cliente"),
                         .enterMovesOn = true},
                        &customers, chooser, parent)
-    {
-    }
+    {}
 };
 
 // A delivery person and the period; Enter means nothing here.
-class TfDatasEnt final : public ReportDialog {
+class TfDatasEnt final : public ReportDialog
+{
     Q_OBJECT
 public:
     TfDatasEnt(AppContext &ctx, LookupWindow &deliveryPersons, TfTela_Impressora &chooser, QWidget *parent = nullptr)
@@ -55,12 +56,12 @@ public:
                         .nameLabel = QStringLiteral("Nome:"),
                         .origem = QStringLiteral("DatasEnt")},
                        &deliveryPersons, chooser, parent)
-    {
-    }
+    {}
 };
 
 // A product (its code right-aligned) and the period.
-class TfDatas_Produto final : public ReportDialog {
+class TfDatas_Produto final : public ReportDialog
+{
     Q_OBJECT
 public:
     TfDatas_Produto(AppContext &ctx, LookupWindow &products, TfTela_Impressora &chooser, QWidget *parent = nullptr)
@@ -76,6 +77,5 @@ public:
                         .origem = QStringLiteral("Datas_Produto"),
                         .enterMovesOn = true},
                        &products, chooser, parent)
-    {
-    }
+    {}
 };

@@ -24,9 +24,12 @@ inline const QString kErroImpressora = QStringLiteral("Não foi Possível Imprim
 
 // The system's default printer, without preview or dialog. No printer
 // configured is a warning, never a silent nothing.
-class DefaultPrinter final : public ReportPrinter {
+class DefaultPrinter final : public ReportPrinter
+{
 public:
-    explicit DefaultPrinter(MessageService &messages) : m_messages(messages) {}
+    explicit DefaultPrinter(MessageService &messages)
+        : m_messages(messages)
+    {}
     bool print(const Report::Document &document) override;
 
 private:
@@ -34,9 +37,12 @@ private:
 };
 
 // A PDF file standing in for a printer (tests, demonstrations).
-class PdfFilePrinter final : public ReportPrinter {
+class PdfFilePrinter final : public ReportPrinter
+{
 public:
-    explicit PdfFilePrinter(QString path) : m_path(std::move(path)) {}
+    explicit PdfFilePrinter(QString path)
+        : m_path(std::move(path))
+    {}
     bool print(const Report::Document &document) override;
     int printed() const { return m_printed; }
 

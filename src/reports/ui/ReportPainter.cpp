@@ -14,10 +14,7 @@ namespace Report {
 namespace {
 
 // Point sizes of the three fonts on the sheet.
-double pointSize(Font f)
-{
-    return f == Font::Title ? 16 : 9;
-}
+double pointSize(Font f) { return f == Font::Title ? 16 : 9; }
 
 QFont fontFor(Font f, double mmToUnits)
 {

@@ -38,7 +38,10 @@ QPushButton *button(const QString &caption, const QString &name, QWidget *parent
 
 ReportPreview::ReportPreview(std::shared_ptr<const Report::Document> document, MessageService &messages,
                              QWidget *parent)
-    : QDialog(parent), m_document(std::move(document)), m_messages(messages), m_image(std::make_unique<QImage>())
+    : QDialog(parent)
+    , m_document(std::move(document))
+    , m_messages(messages)
+    , m_image(std::make_unique<QImage>())
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(QStringLiteral("Visualização do Relatório"));

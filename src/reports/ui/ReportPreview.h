@@ -21,7 +21,8 @@ struct ListReport;
 // number to type, zoom (whole page, page width, percentages), print with the
 // printer dialog and "Salvar PDF". Only the page on screen is drawn, so a
 // report of any length opens at once.
-class ReportPreview final : public QDialog {
+class ReportPreview final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReportPreview)
 public:

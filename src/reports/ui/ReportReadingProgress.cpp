@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QProgressDialog>
 
-ReportReadingProgress::ReportReadingProgress(QWidget *parent) : m_parent(parent)
+ReportReadingProgress::ReportReadingProgress(QWidget *parent)
+    : m_parent(parent)
 {
     m_clock.start();
 }

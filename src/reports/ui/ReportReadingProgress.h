@@ -13,7 +13,8 @@ class QWidget;
 // dialog tells how many came so far and offers "Cancelar"; between steps the
 // event loop runs, so the window keeps painting and the button answers.
 // Before that second nothing is shown and no input is taken.
-class ReportReadingProgress {
+class ReportReadingProgress
+{
 public:
     static constexpr int kShowAfterMs = 1000;
 

@@ -14,16 +14,17 @@
 #include <functional>
 
 ReportWindows::ReportWindows(AppContext &ctx, QWidget *parent)
-    : m_ctx(ctx), m_parent(parent), m_clientes(std::make_unique<TfBuscaCli>(ctx, parent)),
-      m_entregadores(std::make_unique<TfBuscaEnt>(ctx, parent)),
-      m_produtos(std::make_unique<TfBusca_Produtos>(ctx, parent)),
-      m_chooser(std::make_unique<TfTela_Impressora>(ctx.messages, parent)),
-      m_datas(std::make_unique<TfDatas>(ctx, *m_chooser, parent)),
-      m_datasCli(std::make_unique<TfDatasCli>(ctx, *m_clientes, *m_chooser, parent)),
-      m_datasEnt(std::make_unique<TfDatasEnt>(ctx, *m_entregadores, *m_chooser, parent)),
-      m_datasProduto(std::make_unique<TfDatas_Produto>(ctx, *m_produtos, *m_chooser, parent))
-{
-}
+    : m_ctx(ctx)
+    , m_parent(parent)
+    , m_clientes(std::make_unique<TfBuscaCli>(ctx, parent))
+    , m_entregadores(std::make_unique<TfBuscaEnt>(ctx, parent))
+    , m_produtos(std::make_unique<TfBusca_Produtos>(ctx, parent))
+    , m_chooser(std::make_unique<TfTela_Impressora>(ctx.messages, parent))
+    , m_datas(std::make_unique<TfDatas>(ctx, *m_chooser, parent))
+    , m_datasCli(std::make_unique<TfDatasCli>(ctx, *m_clientes, *m_chooser, parent))
+    , m_datasEnt(std::make_unique<TfDatasEnt>(ctx, *m_entregadores, *m_chooser, parent))
+    , m_datasProduto(std::make_unique<TfDatas_Produto>(ctx, *m_produtos, *m_chooser, parent))
+{}
 
 ReportWindows::~ReportWindows() = default;
 

@@ -21,7 +21,8 @@ struct CatalogueEntry;
 
 // The parameter dialogs and the output chooser of the Relatórios menu, with
 // the lookups their code fields open; made once and reused for the run.
-class ReportWindows {
+class ReportWindows
+{
 public:
     ReportWindows(AppContext &ctx, QWidget *parent);
     ~ReportWindows();

@@ -17,8 +17,10 @@
 #include <QVBoxLayout>
 
 TfTela_Impressora::TfTela_Impressora(MessageService &messages, QWidget *parent)
-    : QDialog(parent), m_messages(messages), m_printer(std::make_shared<DefaultPrinter>(messages)),
-      m_runPreview([](ReportPreview &preview) { Modal::run(preview); })
+    : QDialog(parent)
+    , m_messages(messages)
+    , m_printer(std::make_shared<DefaultPrinter>(messages))
+    , m_runPreview([](ReportPreview &preview) { Modal::run(preview); })
 {
     setObjectName(QStringLiteral("TfTela_Impressora"));
     setWindowTitle(QStringLiteral("Escolha uma Opção"));

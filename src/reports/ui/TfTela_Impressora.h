@@ -19,7 +19,8 @@ struct ListReport;
 // preview, "Impressora" prints it on the default printer without a further
 // dialog, "Cancelar" produces nothing. It closes in every case, before the
 // report goes anywhere. No title-bar buttons.
-class TfTela_Impressora final : public QDialog {
+class TfTela_Impressora final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfTela_Impressora)
 public:

@@ -10,15 +10,14 @@
 #include "security/ui/TfManut_Usuarios.h"
 
 SecurityWindows::SecurityWindows(AppContext &ctx, QWidget *parent)
-    : m_dadosUsuarios(std::make_unique<TfDados_Usuarios>(ctx, parent)),
-      m_manutUsuarios(std::make_unique<TfManut_Usuarios>(ctx, *m_dadosUsuarios, parent)),
-      m_configLogin(std::make_unique<TfConfig_Login>(ctx, parent)),
-      m_configLog(std::make_unique<TfConfig_Log>(ctx, parent)),
-      m_permissao(std::make_unique<TfPermissao_Usuarios>(ctx, parent)),
-      m_consultaLog(std::make_unique<TfConsulta_Log>(ctx, parent)),
-      m_daRetira(std::make_unique<TfDaRetiraPermissoes>(ctx, parent))
-{
-}
+    : m_dadosUsuarios(std::make_unique<TfDados_Usuarios>(ctx, parent))
+    , m_manutUsuarios(std::make_unique<TfManut_Usuarios>(ctx, *m_dadosUsuarios, parent))
+    , m_configLogin(std::make_unique<TfConfig_Login>(ctx, parent))
+    , m_configLog(std::make_unique<TfConfig_Log>(ctx, parent))
+    , m_permissao(std::make_unique<TfPermissao_Usuarios>(ctx, parent))
+    , m_consultaLog(std::make_unique<TfConsulta_Log>(ctx, parent))
+    , m_daRetira(std::make_unique<TfDaRetiraPermissoes>(ctx, parent))
+{}
 
 SecurityWindows::~SecurityWindows() = default;
 

@@ -15,7 +15,8 @@ class TfPrincipal;
 
 // The windows under Utilitários > Usuários, created once and reused for the
 // run; the submenu's own gate ("7.3") stands before all of them.
-class SecurityWindows {
+class SecurityWindows
+{
 public:
     SecurityWindows(AppContext &ctx, QWidget *parent);
     ~SecurityWindows();

@@ -19,9 +19,12 @@ const QString kSim = QStringLiteral("Sim");
 
 } // namespace
 
-SwitchWindow::SwitchWindow(AppContext &ctx, SwitchesLogic::Switch which, const QString &name,
-                           const QString &caption, const QString &question, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_which(which)
+SwitchWindow::SwitchWindow(AppContext &ctx, SwitchesLogic::Switch which, const QString &name, const QString &caption,
+                           const QString &question, QWidget *parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_logic(ctx)
+    , m_which(which)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -71,19 +74,16 @@ TfConfig_Login::TfConfig_Login(AppContext &ctx, QWidget *parent)
     : SwitchWindow(ctx, SwitchesLogic::Switch::Login, QStringLiteral("TfConfig_Login"),
                    QStringLiteral("Configurações de Login de Usuário"),
                    QStringLiteral("Deseja ter Login de Usuários no Programa ?"), parent)
-{
-}
+{}
 
 TfConfig_Log::TfConfig_Log(AppContext &ctx, QWidget *parent)
     : SwitchWindow(ctx, SwitchesLogic::Switch::Log, QStringLiteral("TfConfig_Log"),
                    QStringLiteral("Deseja Gravar o Log das Operações dos Usuários ?"),
                    QStringLiteral("Deseja Gravar o Log das Operações do Usuários:"), parent)
-{
-}
+{}
 
 TfPermissao_Usuarios::TfPermissao_Usuarios(AppContext &ctx, QWidget *parent)
     : SwitchWindow(ctx, SwitchesLogic::Switch::Permissao, QStringLiteral("TfPermissao_Usuarios"),
                    QStringLiteral("Deseja Ter Permissão de Usuários no Programa ?"),
                    QStringLiteral("Deseja ter Permissão de Usuários ?"), parent)
-{
-}
+{}

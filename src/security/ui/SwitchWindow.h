@@ -11,7 +11,8 @@ class QPushButton;
 // The shape of the three switch windows: a question, a "Não"/"Sim" choice
 // read from Configuracoes at every showing, "Gravar" and "Fechar" (which
 // closes without saving).
-class SwitchWindow : public QDialog {
+class SwitchWindow : public QDialog
+{
     Q_OBJECT
 public:
     QComboBox *choice() const { return m_choice; }
@@ -35,21 +36,24 @@ private:
 };
 
 // "Configurações de Login de Usuário".
-class TfConfig_Login final : public SwitchWindow {
+class TfConfig_Login final : public SwitchWindow
+{
     Q_OBJECT
 public:
     explicit TfConfig_Login(AppContext &ctx, QWidget *parent = nullptr);
 };
 
 // "Deseja Gravar o Log das Operações dos Usuários ?".
-class TfConfig_Log final : public SwitchWindow {
+class TfConfig_Log final : public SwitchWindow
+{
     Q_OBJECT
 public:
     explicit TfConfig_Log(AppContext &ctx, QWidget *parent = nullptr);
 };
 
 // The permission switch.
-class TfPermissao_Usuarios final : public SwitchWindow {
+class TfPermissao_Usuarios final : public SwitchWindow
+{
     Q_OBJECT
 public:
     explicit TfPermissao_Usuarios(AppContext &ctx, QWidget *parent = nullptr);

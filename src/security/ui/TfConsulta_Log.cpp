@@ -31,7 +31,10 @@ void focusLater(QWidget *w)
 } // namespace
 
 TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_model(new RowSourceModel(m_shownRows, ConsultaLogLogic::columns(), this))
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_logic(ctx)
+    , m_model(new RowSourceModel(m_shownRows, ConsultaLogLogic::columns(), this))
 {
     const QString caption = QStringLiteral("Consulta de Log de Usuários");
     setObjectName(QStringLiteral("TfConsulta_Log"));

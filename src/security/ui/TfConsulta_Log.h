@@ -14,7 +14,8 @@ class RowSourceModel;
 
 // "Consulta de Log de Usuários": a user picked by code or login (or none for
 // everybody), a period, "Filtrar" and the grid of audit-log lines.
-class TfConsulta_Log final : public QDialog {
+class TfConsulta_Log final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfConsulta_Log)
 public:

@@ -23,17 +23,19 @@
 namespace {
 
 // Revoked rows in red text; the selected row keeps the selection colours.
-class RevokedInRed final : public QIdentityProxyModel {
+class RevokedInRed final : public QIdentityProxyModel
+{
 public:
     RevokedInRed(RowSourceModel *model, const ResultSetRows *rows, QObject *parent)
-        : QIdentityProxyModel(parent), m_source(rows)
+        : QIdentityProxyModel(parent)
+        , m_source(rows)
     {
         setSourceModel(model);
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (role == Qt::ForegroundRole && index.isValid() && index.row() < m_source->rows().size()
-            && PermissionsLogic::revoked(m_source->rows().row(index.row())))
+        if (role == Qt::ForegroundRole && index.isValid() && index.row() < m_source->rows().size() &&
+            PermissionsLogic::revoked(m_source->rows().row(index.row())))
             return QBrush(Qt::red);
         return QIdentityProxyModel::data(index, role);
     }
@@ -50,7 +52,10 @@ void focusLater(QWidget *w)
 } // namespace
 
 TfDaRetiraPermissoes::TfDaRetiraPermissoes(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_logic(ctx), m_model(new RowSourceModel(m_shownRows, PermissionsLogic::columns(), this))
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_logic(ctx)
+    , m_model(new RowSourceModel(m_shownRows, PermissionsLogic::columns(), this))
 {
     setObjectName(QStringLiteral("TfDaRetiraPermissoes"));
     setWindowTitle(QStringLiteral("Dá/Retira Permissão de Usuários"));

@@ -14,7 +14,8 @@ class RowSourceModel;
 
 // "Dá/Retira Permissão de Usuários": a user's module rows, the revoked ones
 // in red; "Altera" toggles the selected row.
-class TfDaRetiraPermissoes final : public QDialog {
+class TfDaRetiraPermissoes final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfDaRetiraPermissoes)
 public:

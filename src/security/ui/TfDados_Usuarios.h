@@ -6,7 +6,8 @@
 // The user data window. The code is never typed: entering its field gives the
 // next code in "Inclui" and moves on to the name in every mode. Both password
 // fields are typed masked.
-class TfDados_Usuarios final : public RecordDataWindow {
+class TfDados_Usuarios final : public RecordDataWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfDados_Usuarios)
 public:
@@ -15,5 +16,4 @@ public:
 
 protected:
     RecordSaveResult saveRecord() override;
-
 };

@@ -26,7 +26,10 @@ QPushButton *plainButton(const QString &text, const QString &name, QWidget *pare
 
 } // namespace
 
-TfLogin::TfLogin(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx), m_logic(ctx)
+TfLogin::TfLogin(AppContext &ctx, QWidget *parent)
+    : QDialog(parent)
+    , m_ctx(ctx)
+    , m_logic(ctx)
 {
     setObjectName(QStringLiteral("TfLogin"));
     setWindowTitle(QStringLiteral("Login"));

@@ -10,7 +10,8 @@ class QPushButton;
 
 // The login window. Every way of closing it runs the closing check, except
 // "Cancelar"; whether the program must end is read from logic() afterwards.
-class TfLogin final : public QDialog {
+class TfLogin final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfLogin)
 public:

@@ -8,7 +8,8 @@ class TfDados_Usuarios;
 
 // "Manutencao de Usuários": the user list in three orders with its quick
 // search; its buttons open the data window in their mode on the selected user.
-class TfManut_Usuarios final : public RegisterListWindow {
+class TfManut_Usuarios final : public RegisterListWindow
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfManut_Usuarios)
 public:

@@ -17,7 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-StockForm::StockForm(const QString &caption, const QString &title, QWidget *parent) : QDialog(parent)
+StockForm::StockForm(const QString &caption, const QString &title, QWidget *parent)
+    : QDialog(parent)
 {
     setWindowTitle(caption);
     WindowConventions::noTitleBarButtons(this);
@@ -97,8 +98,8 @@ void StockForm::finishForm()
         setTabOrder(previous, w);
         previous = w;
     }
-    for (QWidget *b : {static_cast<QWidget *>(m_gravar), static_cast<QWidget *>(m_limpa),
-                       static_cast<QWidget *>(m_fechar)}) {
+    for (QWidget *b :
+         {static_cast<QWidget *>(m_gravar), static_cast<QWidget *>(m_limpa), static_cast<QWidget *>(m_fechar)}) {
         setTabOrder(previous, b);
         previous = b;
     }

@@ -18,7 +18,8 @@ class TEditV;
 // labelled fields, the product code with its lookup button, and the buttons
 // "Gravar", "Limpa", "Fechar". Enter moves to the next field, the focused
 // field is highlighted, and the window has no title-bar buttons.
-class StockForm : public QDialog {
+class StockForm : public QDialog
+{
     Q_OBJECT
 public:
     TEditV *codeField() const { return m_code; }

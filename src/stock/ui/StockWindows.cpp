@@ -9,12 +9,11 @@
 #include "stock/ui/TfSaida_Estq.h"
 
 StockWindows::StockWindows(AppContext &ctx, QWidget *parent)
-    : m_produtos(std::make_unique<TfBusca_Produtos>(ctx, parent)),
-      m_entrada(std::make_unique<TfEntrada_Estq>(ctx, *m_produtos, parent)),
-      m_saida(std::make_unique<TfSaida_Estq>(ctx, *m_produtos, parent)),
-      m_manut(std::make_unique<TfManutMovEstq>(ctx, *m_produtos, parent))
-{
-}
+    : m_produtos(std::make_unique<TfBusca_Produtos>(ctx, parent))
+    , m_entrada(std::make_unique<TfEntrada_Estq>(ctx, *m_produtos, parent))
+    , m_saida(std::make_unique<TfSaida_Estq>(ctx, *m_produtos, parent))
+    , m_manut(std::make_unique<TfManutMovEstq>(ctx, *m_produtos, parent))
+{}
 
 StockWindows::~StockWindows() = default;
 

@@ -13,7 +13,8 @@ class TfSaida_Estq;
 // The stock entry, exit and movement maintenance windows, made the first time
 // one of their menu items is chosen and reused for the run. The three share
 // one product lookup, each under its own caller tag.
-class StockWindows {
+class StockWindows
+{
 public:
     StockWindows(AppContext &ctx, QWidget *parent);
     ~StockWindows();

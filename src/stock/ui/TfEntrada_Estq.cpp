@@ -7,7 +7,8 @@
 #include <QPlainTextEdit>
 
 TfEntrada_Estq::TfEntrada_Estq(AppContext &ctx, LookupWindow &productLookup, QWidget *parent)
-    : StockForm(QStringLiteral("Entrada de Estoque"), QStringLiteral("Entrada no Estoque"), parent), m_logic(ctx)
+    : StockForm(QStringLiteral("Entrada de Estoque"), QStringLiteral("Entrada no Estoque"), parent)
+    , m_logic(ctx)
 {
     m_description = addShown(QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição:"));
     m_unit = addShown(QStringLiteral("PRO_UNID"), QStringLiteral("Unidade:"));
@@ -37,9 +38,21 @@ TfEntrada_Estq::TfEntrada_Estq(AppContext &ctx, LookupWindow &productLookup, QWi
     finishForm();
 
     connectProductSteps(productLookup, kOrigem, m_quantity);
-    FocusWatch::onLeave(m_cost, [this] { pull(); m_logic.leaveCost(); push(); });
-    FocusWatch::onLeave(m_margin, [this] { pull(); m_logic.leaveMargin(); push(); });
-    FocusWatch::onLeave(m_price, [this] { pull(); m_logic.leavePrice(); push(); });
+    FocusWatch::onLeave(m_cost, [this] {
+        pull();
+        m_logic.leaveCost();
+        push();
+    });
+    FocusWatch::onLeave(m_margin, [this] {
+        pull();
+        m_logic.leaveMargin();
+        push();
+    });
+    FocusWatch::onLeave(m_price, [this] {
+        pull();
+        m_logic.leavePrice();
+        push();
+    });
 }
 
 void TfEntrada_Estq::pull()

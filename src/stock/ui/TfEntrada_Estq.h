@@ -7,7 +7,8 @@ class LookupWindow;
 class QPlainTextEdit;
 
 // The stock entry window ("Entrada de Estoque").
-class TfEntrada_Estq final : public StockForm {
+class TfEntrada_Estq final : public StockForm
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfEntrada_Estq)
 public:

@@ -39,7 +39,9 @@ std::vector<GridColumn> movementColumns()
 } // namespace
 
 TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWidget *parent)
-    : QDialog(parent), m_logic(ctx), m_lookup(productLookup)
+    : QDialog(parent)
+    , m_logic(ctx)
+    , m_lookup(productLookup)
 {
     setWindowTitle(QStringLiteral("Manutenção de Movimentação de Estoque"));
     WindowConventions::noTitleBarButtons(this);
@@ -138,10 +140,7 @@ void TfManutMovEstq::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TfManutMovEstq::rowsChanged()
-{
-    m_grid->rowsChanged();
-}
+void TfManutMovEstq::rowsChanged() { m_grid->rowsChanged(); }
 
 void TfManutMovEstq::pull()
 {

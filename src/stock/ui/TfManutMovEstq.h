@@ -13,7 +13,8 @@ class QPushButton;
 class QToolButton;
 
 // The movement maintenance window ("Manutenção de Movimentação de Estoque").
-class TfManutMovEstq final : public QDialog {
+class TfManutMovEstq final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfManutMovEstq)
 public:

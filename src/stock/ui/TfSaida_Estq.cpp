@@ -5,7 +5,8 @@
 #include <QDateEdit>
 
 TfSaida_Estq::TfSaida_Estq(AppContext &ctx, LookupWindow &productLookup, QWidget *parent)
-    : StockForm(QStringLiteral("Saída do Estoque"), QStringLiteral("Saída do Estoque"), parent), m_logic(ctx)
+    : StockForm(QStringLiteral("Saída do Estoque"), QStringLiteral("Saída do Estoque"), parent)
+    , m_logic(ctx)
 {
     // Description and unit may be typed over but are never saved.
     m_description = addLine(QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição:"));

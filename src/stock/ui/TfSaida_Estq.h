@@ -6,7 +6,8 @@
 class LookupWindow;
 
 // The stock exit window ("Saída do Estoque").
-class TfSaida_Estq final : public StockForm {
+class TfSaida_Estq final : public StockForm
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfSaida_Estq)
 public:

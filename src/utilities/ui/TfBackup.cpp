@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfBackup::TfBackup(BackupLogic &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
+TfBackup::TfBackup(BackupLogic &logic, QWidget *parent)
+    : QDialog(parent)
+    , m_logic(logic)
 {
     setObjectName(QStringLiteral("TfBackup"));
     setWindowTitle(QStringLiteral("Backup dos Dados do Sistema"));
@@ -45,8 +47,9 @@ TfBackup::TfBackup(BackupLogic &logic, QWidget *parent) : QDialog(parent), m_log
         m_logic.escolherPasta();
         refresh();
     });
-    connect(m_gerar, &QPushButton::clicked, this,
-            [this] { m_logic.gerarBackup(m_work->observer({m_gerar, m_escolher, m_fechar})); });
+    connect(m_gerar, &QPushButton::clicked, this, [this] {
+        m_logic.gerarBackup(m_work->observer({m_gerar, m_escolher, m_fechar}));
+    });
     connect(m_fechar, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *buttons = new QHBoxLayout;

@@ -10,7 +10,8 @@ class WorkIndicator;
 
 // "Backup dos Dados do Sistema": thin over BackupLogic. Each showing starts
 // again from the default backup file.
-class TfBackup final : public QDialog {
+class TfBackup final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfBackup)
 public:

@@ -32,7 +32,9 @@ QPushButton *button(const QString &caption, const QString &name, QWidget *parent
 
 } // namespace
 
-TfRestaura_Backup::TfRestaura_Backup(RestoreLogic &logic, QWidget *parent) : QDialog(parent), m_logic(logic)
+TfRestaura_Backup::TfRestaura_Backup(RestoreLogic &logic, QWidget *parent)
+    : QDialog(parent)
+    , m_logic(logic)
 {
     setObjectName(QStringLiteral("TfRestaura_Backup"));
     setWindowTitle(QStringLiteral("Restaura Backup"));

@@ -11,7 +11,8 @@ class WorkIndicator;
 // "Restaura Backup dos Dados Cadastrados": thin over RestoreLogic. After a
 // successful restore the window closes with restored() true, and whoever
 // opened it ends the program.
-class TfRestaura_Backup final : public QDialog {
+class TfRestaura_Backup final : public QDialog
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfRestaura_Backup)
 public:

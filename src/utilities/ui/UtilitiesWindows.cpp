@@ -12,12 +12,11 @@
 #include <QDir>
 
 UtilitiesWindows::UtilitiesWindows(AppContext &ctx, QString workDir, QWidget *parent)
-    : m_backupLogic(std::make_unique<BackupLogic>(ctx, workDir)),
-      m_restoreLogic(std::make_unique<RestoreLogic>(ctx, workDir)),
-      m_backup(std::make_unique<TfBackup>(*m_backupLogic, parent)),
-      m_restore(std::make_unique<TfRestaura_Backup>(*m_restoreLogic, parent))
-{
-}
+    : m_backupLogic(std::make_unique<BackupLogic>(ctx, workDir))
+    , m_restoreLogic(std::make_unique<RestoreLogic>(ctx, workDir))
+    , m_backup(std::make_unique<TfBackup>(*m_backupLogic, parent))
+    , m_restore(std::make_unique<TfRestaura_Backup>(*m_restoreLogic, parent))
+{}
 
 UtilitiesWindows::~UtilitiesWindows() = default;
 

@@ -13,7 +13,8 @@ class TfPrincipal;
 class TfRestaura_Backup;
 
 // The backup and restore windows, created once and reused for the run.
-class UtilitiesWindows {
+class UtilitiesWindows
+{
 public:
     UtilitiesWindows(AppContext &ctx, QString workDir, QWidget *parent);
     ~UtilitiesWindows();

@@ -5,7 +5,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-WorkIndicator::WorkIndicator(QWidget *parent) : QWidget(parent)
+WorkIndicator::WorkIndicator(QWidget *parent)
+    : QWidget(parent)
 {
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("pbProgresso"));

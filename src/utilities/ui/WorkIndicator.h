@@ -11,7 +11,8 @@ class QProgressBar;
 // moving progress bar, the server's last line, the wait cursor and the
 // window's buttons disabled. The window keeps painting because every line
 // (and every silent second) lets the event loop run, user input excluded.
-class WorkIndicator final : public QWidget {
+class WorkIndicator final : public QWidget
+{
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WorkIndicator)
 public:

@@ -75,7 +75,8 @@ void writeMarker(const QByteArray &content)
 void pressSair()
 {
     const QList<QDialog *> dialogs = visibleDialogs();
-    QPushButton *sair = dialogs.size() == 1 ? buttonNamed(dialogs.first(), QStringLiteral("Sair do Programa")) : nullptr;
+    QPushButton *sair =
+        dialogs.size() == 1 ? buttonNamed(dialogs.first(), QStringLiteral("Sair do Programa")) : nullptr;
     if (!sair)
         return;
     g_step = Step::Done;
@@ -93,7 +94,8 @@ void advance()
     switch (g_step) {
     case Step::OpenList: {
         QMainWindow *main = visibleMainWindow();
-        QAction *clientes = main && visibleDialogs().isEmpty() ? actionNamed(main, QStringLiteral("Clientes")) : nullptr;
+        QAction *clientes =
+            main && visibleDialogs().isEmpty() ? actionNamed(main, QStringLiteral("Clientes")) : nullptr;
         if (!clientes)
             return;
         g_step = wanted == "data" ? Step::OpenData : Step::Report;
