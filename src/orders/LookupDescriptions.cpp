@@ -4,7 +4,7 @@
 #include "forms/ColumnFormats.h"
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/RegionRegister.h"
-#include "registers/ProductListDescription.h"
+#include "registers/ProductRegister.h"
 
 using namespace ColumnFormats;
 
@@ -72,7 +72,7 @@ ListDescription produtos()
     d.normaliseCode = [](const QString &t) { return Funcoes::completaEspacos(t, 10, Funcoes::Align::Right); };
     d.codeColumn = QStringLiteral("PRO_CODIGO");
     d.nameColumn = QStringLiteral("PRO_DESCRICAO");
-    d.columns = productGridColumns(true);
+    d.columns = ProductRegister::gridColumns(true);
     return d;
 }
 

@@ -10,7 +10,6 @@ class CompanyLogic final : public RecordDataLogic
 public:
     explicit CompanyLogic(AppContext &ctx);
 
-    static const RecordDescription &description();
     // What a save says when the company row (code "001") is not in the database.
     static QString missingText();
     // What the main window's header shows.

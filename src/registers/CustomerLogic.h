@@ -3,22 +3,18 @@
 #include "forms/RecordDataLogic.h"
 #include "registers/CustomerRequest.h"
 
-// The customer data window's logic: the register's description plus its own
+// The customer data window's logic: CustomerRegister::data() plus its own
 // rules (the contact from the name, telephone 1 from order entry and the
 // hand-back to order entry).
 class CustomerLogic final : public RecordDataLogic
 {
 public:
-    static constexpr int kCodeWidth = 10;
-
     using HandBack = CustomerHandBack;
     struct SaveResult : RecordSaveResult {
         std::optional<HandBack> handBack;
     };
 
     explicit CustomerLogic(AppContext &ctx);
-
-    static const RecordDescription &description();
 
     // Set by the opener before every showing.
     void setRequest(const CustomerRequest &request)

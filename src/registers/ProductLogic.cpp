@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "app/Funcoes.h"
 #include "app/MessageService.h"
+#include "registers/ProductRegister.h"
 
 #include <stdexcept>
 
@@ -16,111 +17,15 @@ const QString kCusto = QStringLiteral("PRO_PCUSTO");
 const QString kMargem = QStringLiteral("PRO_MARGEM");
 const QString kVenda = QStringLiteral("PRO_PVENDA");
 
-RecordDescription makeDescription()
-{
-    using K = FieldDescription::Kind;
-    RecordDescription d;
-    d.table = QStringLiteral("Produtos");
-    d.codeColumn = QStringLiteral("PRO_CODIGO");
-    d.code = {.form = CodePolicy::Form::RightAligned,
-              .width = ProductLogic::kCodeWidth,
-              .takenMessage = QStringLiteral("Código já cadastrado, tente outro")};
-    d.fields = {
-        {.column = QStringLiteral("PRO_CODIGO"), .label = QStringLiteral("Código:"), .width = 10},
-        {.column = QStringLiteral("PRO_DESCRICAO"),
-         .label = QStringLiteral("Descrição:"),
-         .width = 50,
-         .parameter = QStringLiteral("cDescricao")},
-        {.column = QStringLiteral("PRO_UNID"),
-         .label = QStringLiteral("Unidade:"),
-         .width = 3,
-         .parameter = QStringLiteral("cUnid")},
-        {.column = kPF,
-         .label = QStringLiteral("Produto Próprio ?"),
-         .kind = K::YesNo,
-         .parameter = QStringLiteral("cPF")},
-        // Written by the own-product rule (bindExtra).
-        {.column = kFeito,
-         .label = QStringLiteral("Feito na Hora ?"),
-         .kind = K::YesNo,
-         .parameter = QStringLiteral("cFeitoHora"),
-         .boundByLogic = true},
-        {.column = QStringLiteral("PRO_ATIVO"),
-         .label = QStringLiteral("Ativo:"),
-         .kind = K::YesNo,
-         .parameter = QStringLiteral("cAtivo")},
-        {.column = QStringLiteral("PRO_QUANT"),
-         .label = QStringLiteral("Quantidade em Estoque"),
-         .kind = K::Quantity,
-         .scale = 3,
-         .parameter = QStringLiteral("nQuant"),
-         .shownOnly = true,
-         .insertOnly = true,
-         .boundByLogic = true}, // a new product starts with none
-        {.column = QStringLiteral("PRO_MIN"),
-         .label = QStringLiteral("Estoque Mínimo:"),
-         .kind = K::Whole,
-         .scale = 0,
-         .parameter = QStringLiteral("nMin")},
-        {.column = QStringLiteral("PRO_EMAX"),
-         .label = QStringLiteral("Estoque Máximo"),
-         .kind = K::Whole,
-         .scale = 0,
-         .parameter = QStringLiteral("nEMAX")},
-        {.column = kCusto,
-         .label = QStringLiteral("Preço de Custo:"),
-         .kind = K::Money,
-         .parameter = QStringLiteral("nPCusto")},
-        {.column = kMargem,
-         .label = QStringLiteral("Margem de Lucro:"),
-         .kind = K::Percentage,
-         .parameter = QStringLiteral("nMargem")},
-        {.column = kVenda,
-         .label = QStringLiteral("Preço de Venda:"),
-         .kind = K::Money,
-         .parameter = QStringLiteral("nPVenda")},
-        {.column = QStringLiteral("PRO_UCOMP"),
-         .label = QStringLiteral("Última Compra:"),
-         .kind = K::Date,
-         .shownOnly = true,
-         .emptyText = QStringLiteral("  /  /    ")},
-        {.column = QStringLiteral("PRO_DCAD"),
-         .label = QStringLiteral("D.Cadastramento:"),
-         .kind = K::Date,
-         .parameter = QStringLiteral("dDCad"),
-         .insertOnly = true},
-        {.column = QStringLiteral("PRO_OBS"),
-         .label = QStringLiteral("Observações:"),
-         .kind = K::Memo,
-         .width = 300,
-         .parameter = QStringLiteral("cObs")},
-    };
-    d.audit = {AuditEvent::CadastroProduto, AuditEvent::AlteracaoProduto, AuditEvent::ExclusaoProduto};
-    d.todayColumn = QStringLiteral("PRO_DCAD");
-    d.requiredColumn = QStringLiteral("PRO_DESCRICAO");
-    d.requiredMessage = QStringLiteral("O Campo Descrição Precisa ser Preenchido");
-    d.modes = RecordDescription::standardModes({.noun = QStringLiteral("Produto"),
-                                                .addNoun = QStringLiteral("Produtos"),
-                                                .changeCaption = QStringLiteral("Altera"),
-                                                .idleCaption = QString()});
-    return d;
-}
-
 } // namespace
 
 ProductLogic::ProductLogic(AppContext &ctx)
-    : RecordDataLogic(ctx, description())
+    : RecordDataLogic(ctx, ProductRegister::data())
 {
     clear();
 }
 
-const RecordDescription &ProductLogic::description()
-{
-    static const RecordDescription d = makeDescription();
-    return d;
-}
-
-QString ProductLogic::padCode(const QString &typed) { return storedCode(description().code, typed); }
+QString ProductLogic::padCode(const QString &typed) { return storedCode(ProductRegister::data().code, typed); }
 
 std::optional<Decimal> ProductLogic::salePrice(const Decimal &cost, const Decimal &margin)
 {

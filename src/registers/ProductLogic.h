@@ -4,17 +4,14 @@
 
 #include <optional>
 
-// The product data window's logic: the register's description plus the price
+// The product data window's logic: ProductRegister::data() plus the price
 // and margin arithmetic, the own-product rule and the product's code checks.
 class ProductLogic final : public RecordDataLogic
 {
 public:
-    static constexpr int kCodeWidth = 10;
     using SaveResult = RecordSaveResult;
 
     explicit ProductLogic(AppContext &ctx);
-
-    static const RecordDescription &description();
 
     // Product codes are stored right-aligned: trimmed, spaces in front up to 10.
     static QString padCode(const QString &typed);

@@ -1,6 +1,7 @@
 #include "db/Database.h"
 #include "app/Funcoes.h"
 #include "registers/CustomerLogic.h"
+#include "registers/CustomerRegister.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(CustomerLogicTest, InsertStoresEveryFieldAsTypedAndOnlyTheDate)
 {
     openAdd();
     logic.enterCode();
-    for (const FieldDescription &f : CustomerLogic::description().fields)
+    for (const FieldDescription &f : CustomerRegister::data().fields)
         if (f.isText() && f.column != QStringLiteral("CLI_CODIGO"))
             logic.setField(f.column, (QStringLiteral(" x") + f.column).left(f.width));
     logic.setField(QStringLiteral("CLI_DCAD"), QDate(2025, 3, 4));
@@ -117,7 +118,7 @@ TEST_F(CustomerLogicTest, InsertStoresEveryFieldAsTypedAndOnlyTheDate)
 
     const ResultSet rows = db.select(QStringLiteral("Select * From Clientes"));
     ASSERT_EQ(rows.size(), 1);
-    for (const FieldDescription &f : CustomerLogic::description().fields) {
+    for (const FieldDescription &f : CustomerRegister::data().fields) {
         SCOPED_TRACE(f.column.toStdString());
         if (f.isText() && f.column != QStringLiteral("CLI_CODIGO")) {
             EXPECT_EQ(rows.value(0, f.column).toString(), (QStringLiteral(" x") + f.column).left(f.width));

@@ -1,7 +1,7 @@
 #include "db/Database.h"
 #include "forms/RecordListLogic.h"
 #include "forms/RowSourceModel.h"
-#include "registers/CustomerListDescription.h"
+#include "registers/CustomerRegister.h"
 #include "registers/ui/RegisterWindows.h"
 #include "registers/ui/TfManut_Cli.h"
 #include "app/ui/TfPrincipal.h"
@@ -32,7 +32,7 @@ protected:
     }
     QString nameAt(int row) { return list.value(row, QStringLiteral("CLI_NOME")).toString(); }
 
-    RecordListLogic list{ctx, customerListDescription()};
+    RecordListLogic list{ctx, CustomerRegister::list()};
 };
 
 // The first page is read at once; the whole list is counted once it is

@@ -1,6 +1,6 @@
 #include "db/Database.h"
 #include "forms/RecordListLogic.h"
-#include "registers/ProductListDescription.h"
+#include "registers/ProductRegister.h"
 #include "registers/ProductLogic.h"
 #include "support/TestEnvironment.h"
 
@@ -62,8 +62,8 @@ TEST(ProductGrid, ListAndLookupColumnsInOrder)
             out << c.title;
         return out;
     };
-    EXPECT_EQ(titles(productListDescription().columns), list);
-    EXPECT_EQ(titles(productGridColumns(true)), lookup);
+    EXPECT_EQ(titles(ProductRegister::list().columns), list);
+    EXPECT_EQ(titles(ProductRegister::gridColumns(true)), lookup);
 }
 
 TEST(ProductCodes, TypedCodesAreRightAlignedInTenCharacters)
@@ -302,7 +302,7 @@ TEST_F(ProductLogicTest, ListFiltersAndCodeSearch)
     addProduct(QStringLiteral("         7"), QStringLiteral("Pastel"));
     addProduct(QStringLiteral("        70"), QStringLiteral("Esfiha"));
     addProduct(QStringLiteral("         8"), QStringLiteral("Antigo"), "N");
-    RecordListLogic list(ctx, productListDescription());
+    RecordListLogic list(ctx, ProductRegister::list());
     list.show();
     EXPECT_EQ(list.size(), 2);
     EXPECT_EQ(list.currentCode(), QStringLiteral("        70")) << "ordered by description";
@@ -343,7 +343,7 @@ TEST_F(ProductLogicTest, EveryListButtonPassesItsOwnGate)
         QStringLiteral("Insert Into Permissoes (PER_CodUser, PER_CodMod, PER_Ativo) Values ('000002', '1.3.2', 'S')"));
     db.execute(
         QStringLiteral("Insert Into Permissoes (PER_CodUser, PER_CodMod, PER_Ativo) Values ('000002', '1.3.4', 'N')"));
-    RecordListLogic list(ctx, productListDescription());
+    RecordListLogic list(ctx, ProductRegister::list());
     using B = RecordListLogic::Button;
     const std::pair<B, bool> cases[] = {{B::Novo, false}, {B::Altera, true}, {B::Exclui, false}, {B::Consulta, false}};
     for (const auto &[button, allowed] : cases) {

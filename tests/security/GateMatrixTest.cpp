@@ -1,9 +1,9 @@
 #include "app/Funcoes.h"
 #include "app/MenuDefinition.h"
 #include "app/ui/TfPrincipal.h"
-#include "registers/CustomerListDescription.h"
+#include "registers/CustomerRegister.h"
 #include "registers/DeliveryPersonRegister.h"
-#include "registers/ProductListDescription.h"
+#include "registers/ProductRegister.h"
 #include "registers/RegionRegister.h"
 #include "forms/ui/RegisterListWindow.h"
 #include "forms/ui/RecordDataWindow.h"
@@ -59,9 +59,9 @@ protected:
 const std::vector<std::pair<QString, std::function<ListDescription()>>> &registerLists()
 {
     static const std::vector<std::pair<QString, std::function<ListDescription()>>> lists{
-        {QStringLiteral("Clientes"), customerListDescription},
+        {QStringLiteral("Clientes"), CustomerRegister::list},
         {QStringLiteral("Entregadores"), DeliveryPersonRegister::list},
-        {QStringLiteral("Produtos"), productListDescription},
+        {QStringLiteral("Produtos"), ProductRegister::list},
         {QStringLiteral("Regiões"), RegionRegister::list},
     };
     return lists;

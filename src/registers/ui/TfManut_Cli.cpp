@@ -1,11 +1,11 @@
 #include "registers/ui/TfManut_Cli.h"
 
 #include "app/ui/ModalRunner.h"
-#include "registers/CustomerListDescription.h"
+#include "registers/CustomerRegister.h"
 #include "registers/ui/TfDadosCli.h"
 
 TfManut_Cli::TfManut_Cli(AppContext &ctx, TfDadosCli &data, QWidget *parent)
-    : RegisterListWindow(std::make_unique<RecordListLogic>(ctx, customerListDescription()), data, parent)
+    : RegisterListWindow(std::make_unique<RecordListLogic>(ctx, CustomerRegister::list()), data, parent)
     , m_data(data)
 {}
 

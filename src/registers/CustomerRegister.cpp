@@ -1,0 +1,101 @@
+#include "registers/CustomerRegister.h"
+
+#include "app/Funcoes.h"
+#include "forms/ColumnFormats.h"
+#include "security/ModuleCodes.h"
+
+namespace CustomerRegister {
+
+namespace {
+
+RecordDescription makeData()
+{
+    using K = FieldDescription::Kind;
+    const auto text = &FieldDescription::text;
+    RecordDescription d;
+    d.table = QStringLiteral("Clientes");
+    d.codeColumn = QStringLiteral("CLI_CODIGO");
+    d.code = {.form = CodePolicy::Form::Digits,
+              .width = kCodeWidth,
+              .takenMessage = QStringLiteral("Código já Cadastrado, tente outro"),
+              .digitsOnly = true};
+    d.fields = {
+        text("CLI_CODIGO", "Código", 10, ""),
+        text("CLI_NOME", "Nome", 60, "cNome"),
+        text("CLI_ENDER", "Endereço", 50, "cEnder"),
+        text("CLI_NUMERO", "Nro.", 10, "cNumero"),
+        text("CLI_COMPLE", "Complemento", 25, "cComple"),
+        text("CLI_BAIRRO", "Bairro", 30, "cBairro"),
+        text("CLI_CID", "Cidade", 30, "cCid"),
+        text("CLI_UF", "Estado", 2, "cUF"),
+        text("CLI_CEP", "CEP:", 10, "cCep"),
+        text("CLI_FONE", "Telefone 1", 15, "cFone"),
+        text("CLI_FONE2", "Telefone 2", 15, "cFone2"),
+        text("CLI_FONE3", "Telefone 3", 15, "cFone3"),
+        text("CLI_CELULAR", "Celular", 15, "cCelular"),
+        text("CLI_CONTATO", "Contato:", 20, "cContato"),
+        text("CLI_EMAIL", "Email", 80, "cEmail"),
+        {.column = QStringLiteral("CLI_DCAD"),
+         .label = QStringLiteral("D.Cad"),
+         .kind = K::Date,
+         .parameter = QStringLiteral("dDCad")},
+        {.column = QStringLiteral("CLI_EREFER"),
+         .label = QStringLiteral("Referência"),
+         .kind = K::Memo,
+         .width = 200,
+         .parameter = QStringLiteral("cERefer")},
+    };
+    d.audit = {AuditEvent::CadastroCliente, AuditEvent::AlteracaoCliente, AuditEvent::ExclusaoCliente};
+    d.todayColumn = QStringLiteral("CLI_DCAD");
+    d.requiredColumn = QStringLiteral("CLI_NOME");
+    d.requiredMessage = QStringLiteral("O Campo do Nome do Cliente deve ser Preenchido !");
+    d.modes = RecordDescription::standardModes({.noun = QStringLiteral("Clientes"),
+                                                .addCaption = QStringLiteral("Gravar"),
+                                                .changeCaption = QStringLiteral("Gravar"),
+                                                .idleCaption = QStringLiteral("Gravar"),
+                                                .deleteBySave = QStringLiteral("Excluir")});
+    return d;
+}
+
+} // namespace
+
+const RecordDescription &data()
+{
+    static const RecordDescription d = makeData();
+    return d;
+}
+
+ListDescription list()
+{
+    ListDescription d;
+    d.caption = QStringLiteral("Manutenção de Clientes");
+    d.nameOrderLabel = QStringLiteral("Nome");
+    d.searchLabelOnShow = d.searchLabelName = QStringLiteral("Nome:");
+    d.searchLabelCode = QStringLiteral("Código:");
+    d.clearSearch = ListDescription::ClearSearch::OnShow;
+    d.normaliseAt = ListDescription::NormaliseAt::LeavingField;
+    d.statement = [](bool byCode, int) {
+        return byCode ? QStringLiteral("Select * From Clientes Order By CLI_Codigo")
+                      : QStringLiteral("Select * From Clientes Order By CLI_Nome");
+    };
+    d.normaliseCode = [](const QString &t) { return Funcoes::completaZeros(t.trimmed(), kCodeWidth); };
+    d.codeColumn = QStringLiteral("CLI_CODIGO");
+    d.nameColumn = QStringLiteral("CLI_NOME");
+    const QStringList titles = {QStringLiteral("Código"),      QStringLiteral("Nome do Cliente"),
+                                QStringLiteral("Endereço"),    QStringLiteral("Nro."),
+                                QStringLiteral("Complemento"), QStringLiteral("Bairro"),
+                                QStringLiteral("Cidade"),      QStringLiteral("UF"),
+                                QStringLiteral("CEP"),         QStringLiteral("Telefone 1"),
+                                QStringLiteral("Telefone 2"),  QStringLiteral("Telefone 3"),
+                                QStringLiteral("Celular"),     QStringLiteral("Contato"),
+                                QStringLiteral("Email")};
+    const auto &fields = data().fields;
+    for (int i = 0; i < titles.size(); ++i)
+        d.columns.push_back(ColumnFormats::text(fields[size_t(i)].column, titles[i]));
+    d.columns.push_back(ColumnFormats::date(QStringLiteral("CLI_DCAD"), QStringLiteral("D.Cadastramento")));
+    d.columns.push_back(ColumnFormats::text(QStringLiteral("CLI_EREFER"), QStringLiteral("Referência")));
+    d.gateCodes = {Modulo::ClientesNovo, Modulo::ClientesAltera, Modulo::ClientesExclui, Modulo::ClientesConsulta};
+    return d;
+}
+
+} // namespace CustomerRegister
