@@ -18,7 +18,7 @@
 namespace {
 
 using Kind = MessageService::Kind;
-using O = UserListLogic::Order;
+using O = UserRegister::Order;
 
 class UserWindowsTest : public DatabaseTest
 {

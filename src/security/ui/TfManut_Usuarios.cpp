@@ -3,7 +3,7 @@
 #include "security/ui/TfDados_Usuarios.h"
 
 TfManut_Usuarios::TfManut_Usuarios(AppContext &ctx, TfDados_Usuarios &data, QWidget *parent)
-    : RegisterListWindow(std::make_unique<RecordListLogic>(ctx, UserListLogic::description()), data, parent)
+    : RegisterListWindow(std::make_unique<RecordListLogic>(ctx, UserRegister::list()), data, parent)
 {
     setObjectName(QStringLiteral("TfManut_Usuarios"));
 }

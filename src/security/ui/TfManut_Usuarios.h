@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/ui/RegisterListWindow.h"
-#include "security/UserListLogic.h"
+#include "security/UserRegister.h"
 
 struct AppContext;
 class TfDados_Usuarios;
@@ -15,7 +15,7 @@ class TfManut_Usuarios final : public RegisterListWindow
 public:
     TfManut_Usuarios(AppContext &ctx, TfDados_Usuarios &data, QWidget *parent = nullptr);
 
-    QRadioButton *orderButton(UserListLogic::Order order) const { return RecordListWindow::orderButton(int(order)); }
+    QRadioButton *orderButton(UserRegister::Order order) const { return RecordListWindow::orderButton(int(order)); }
     QPushButton *buscaButton() const { return searchButton(); }
     QPushButton *button(Modo modo) const { return RegisterListWindow::button(RecordListLogic::Button(int(modo))); }
 };
