@@ -51,9 +51,9 @@ LedgerWindowFrame LedgerWindowFrame::build(QDialog *window, MessageService &mess
         layout->addWidget(filtro);
     }
 
-    frame.model = new RowSourceModel(*shape.rows, shape.columns, window);
-    frame.model->setFailureReport([&messages](const QString &text) { messages.error(text); });
-    frame.grid = new LedgerGrid(frame.model, window);
+    auto *model = new RowSourceModel(*shape.rows, shape.columns, window);
+    model->setFailureReport([&messages](const QString &text) { messages.error(text); });
+    frame.grid = new LedgerGrid(model, window);
     layout->addWidget(frame.grid, 1);
 
     auto *bottom = new QHBoxLayout;

@@ -47,7 +47,6 @@ struct LedgerWindowFrame {
     QDateEdit *dataInicial = nullptr;
     QDateEdit *dataFinal = nullptr;
     QPushButton *filtrar = nullptr;
-    RowSourceModel *model = nullptr;
     LedgerGrid *grid = nullptr;
     std::vector<QPushButton *> buttons; // as named in the shape
     QPushButton *fechar = nullptr;
