@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +38,37 @@ protected:
 
     TfPrincipal principal{ctx};
 };
+
+// Creation order is tab order: the filter fields come first, in the order they
+// stand on screen, and Enter moves on through them.
+TEST_F(FinanceWindowsTest, CommissionFilterTabOrder)
+{
+    QStringList chain;
+    QWidget *afterDataFinal = nullptr;
+    whenModal<TfManutCCE>([&](TfManutCCE &w) {
+        activate(w);
+        QWidget *from = w.findChild<QWidget *>(QStringLiteral("DataInicial"));
+        for (QWidget *x = from; x && x != w.filtrarButton()->nextInFocusChain(); x = x->nextInFocusChain()) {
+            if (x->parentWidget() != from->parentWidget() || qobject_cast<QLabel *>(x))
+                continue; // the filter's own fields, not their parts or captions
+            chain << (x == w.filtrarButton()      ? QStringLiteral("Filtrar")
+                      : x->objectName().isEmpty() ? QString::fromLatin1(x->metaObject()->className())
+                                                  : x->objectName());
+        }
+        w.findChild<QWidget *>(QStringLiteral("DataFinal"))->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        afterDataFinal = QApplication::focusWidget();
+        EXPECT_EQ(afterDataFinal, w.codeField());
+        w.reject();
+    });
+    choose(QStringLiteral("Comissão Entregadores"));
+    EXPECT_EQ(chain,
+              (QStringList{QStringLiteral("DataInicial"), QStringLiteral("DataFinal"), QStringLiteral("CCE_CODENT"),
+                           QStringLiteral("ENT_NOME"), QStringLiteral("QToolButton"), QStringLiteral("Filtrar")}));
+    EXPECT_NE(afterDataFinal, nullptr);
+}
 
 TEST_F(FinanceWindowsTest, CommissionPaidFromTheMenu)
 {

@@ -1,20 +1,15 @@
 #include "finance/ui/TfManutCCE.h"
 
-#include "controls/ui/ControlFonts.h"
-#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
-#include "controls/ui/WindowConventions.h"
 #include "app/AppContext.h"
-#include "app/MessageService.h"
-#include "forms/RowSourceModel.h"
 #include "finance/ui/LedgerGrid.h"
+#include "finance/ui/LedgerWindowFrame.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
 #include "forms/ColumnFormats.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,86 +41,54 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
     , m_lookup(deliveryLookup)
 {
     const QString caption = QStringLiteral("Manutenção de Comissão de Entregadores");
-    setWindowTitle(caption);
-    WindowConventions::noTitleBarButtons(this);
-    auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(caption, this);
-    heading->setFont(ControlFonts::bold(12));
-    layout->addWidget(heading);
-
-    auto *top = new QHBoxLayout;
-    auto *filtro = new QGroupBox(QStringLiteral("Filtro"), this);
-    auto *grid = new QGridLayout(filtro);
-    m_dataInicial = DatePicker::make(filtro, QStringLiteral("DataInicial"));
-    m_dataFinal = DatePicker::make(filtro, QStringLiteral("DataFinal"));
-    m_codEnt = new TEditV(filtro);
-    m_codEnt->setObjectName(QStringLiteral("CCE_CODENT"));
-    m_codEnt->setMaxLength(6);
-    m_nomeEnt = new TEditV(filtro);
-    m_nomeEnt->setObjectName(QStringLiteral("ENT_NOME"));
-    m_nomeEnt->setReadOnly(true);
-    m_nomeEnt->setFocusPolicy(Qt::NoFocus);
-    m_busca = new QToolButton(filtro);
-    m_busca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_busca->setFocusPolicy(Qt::NoFocus);
-    m_filtrar = new QPushButton(QStringLiteral("Filtrar"), filtro);
-    m_filtrar->setAutoDefault(false);
-    grid->addWidget(new QLabel(QStringLiteral("Data Inicial:"), filtro), 0, 0);
-    grid->addWidget(m_dataInicial, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Data Final:"), filtro), 0, 2);
-    grid->addWidget(m_dataFinal, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Entregador:"), filtro), 1, 0);
-    grid->addWidget(m_codEnt, 1, 1);
-    grid->addWidget(m_nomeEnt, 1, 2, 1, 2);
-    grid->addWidget(m_busca, 1, 4);
-    grid->addWidget(m_filtrar, 0, 4);
-    top->addWidget(filtro, 1);
-
-    auto *mostrar = new QGroupBox(QStringLiteral("Mostrar"), this);
-    auto *boxes = new QVBoxLayout(mostrar);
-    const QString labels[3] = {QStringLiteral("A Pagar"), QStringLiteral("Pagas"), QStringLiteral("Canceladas")};
-    for (int i = 0; i < 3; ++i) {
-        m_status[i] = new QCheckBox(labels[i], mostrar);
-        boxes->addWidget(m_status[i]);
-        connect(m_status[i], &QCheckBox::clicked, this, [this] {
-            pull();
-            m_logic.statusChanged();
-            push();
-            rowsChanged();
-        });
-    }
-    top->addWidget(mostrar);
-    layout->addLayout(top);
-
-    m_model = new RowSourceModel(m_logic.rows(), commissionColumns(), this);
-    m_model->setFailureReport([&ctx](const QString &text) { ctx.messages.error(text); });
-    m_grid = new LedgerGrid(m_model, this);
-    layout->addWidget(m_grid, 1);
-
-    auto *bottom = new QHBoxLayout;
-    const QString totalLabels[3] = {QStringLiteral("Total a Pagar"), QStringLiteral("Total Pago"),
-                                    QStringLiteral("Total Cancelado")};
-    for (int i = 0; i < 3; ++i) {
-        auto *t = new TEditV(this, Qt::AlignRight);
-        t->setReadOnly(true);
-        t->setFocusPolicy(Qt::NoFocus);
-        m_totals[i] = t;
-        bottom->addWidget(new QLabel(totalLabels[i], this));
-        bottom->addWidget(t);
-    }
-    bottom->addStretch();
-    m_pagar = new QPushButton(QStringLiteral("Pagar"), this);
-    m_cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    auto *fechar = new QPushButton(QStringLiteral("Fechar"), this);
-    for (QPushButton *b : {m_pagar, m_cancelar, fechar}) {
-        b->setAutoDefault(false);
-        bottom->addWidget(b);
-    }
-    layout->addLayout(bottom);
-    resize(950, 550);
-    WindowConventions::enterMovesOn(this);
-    WindowConventions::focusHighlight(this);
-    WindowConventions::escPresses(this, fechar);
+    const LedgerWindowFrame frame = LedgerWindowFrame::build(
+        this, ctx.messages,
+        {.title = caption,
+         .heading = caption,
+         .rows = &m_logic.rows(),
+         .columns = commissionColumns(),
+         .size = QSize(950, 550),
+         .enterMovesOn = true,
+         .filterFields =
+             [this](QGroupBox *filtro, QVBoxLayout *group, QHBoxLayout *) {
+                 m_codEnt = new TEditV(filtro);
+                 m_codEnt->setObjectName(QStringLiteral("CCE_CODENT"));
+                 m_codEnt->setMaxLength(6);
+                 m_nomeEnt = new TEditV(filtro);
+                 m_nomeEnt->setObjectName(QStringLiteral("ENT_NOME"));
+                 m_nomeEnt->setReadOnly(true);
+                 m_nomeEnt->setFocusPolicy(Qt::NoFocus);
+                 m_busca = new QToolButton(filtro);
+                 m_busca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+                 m_busca->setFocusPolicy(Qt::NoFocus);
+                 auto *line = new QHBoxLayout;
+                 line->addWidget(new QLabel(QStringLiteral("Entregador:"), filtro));
+                 line->addWidget(m_codEnt);
+                 line->addWidget(m_nomeEnt, 1);
+                 line->addWidget(m_busca);
+                 group->addLayout(line);
+             },
+         .besideFilter = [this] { return makeMostrar(); },
+         .bottomFields =
+             [this](QHBoxLayout *line) {
+                 const QString totalLabels[3] = {QStringLiteral("Total a Pagar"), QStringLiteral("Total Pago"),
+                                                 QStringLiteral("Total Cancelado")};
+                 for (int i = 0; i < 3; ++i) {
+                     auto *t = new TEditV(this, Qt::AlignRight);
+                     t->setReadOnly(true);
+                     t->setFocusPolicy(Qt::NoFocus);
+                     m_totals[i] = t;
+                     line->addWidget(new QLabel(totalLabels[i], this));
+                     line->addWidget(t);
+                 }
+             },
+         .buttons = {QStringLiteral("Pagar"), QStringLiteral("Cancelar")}});
+    m_dataInicial = frame.dataInicial;
+    m_dataFinal = frame.dataFinal;
+    m_filtrar = frame.filtrar;
+    m_grid = frame.grid;
+    m_pagar = frame.buttons[0];
+    m_cancelar = frame.buttons[1];
 
     LookupCodeField::attach({.field = m_codEnt,
                              .button = m_busca,
@@ -155,7 +118,6 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
         push();
         rowsChanged(row);
     });
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
     push();
 }
 
@@ -168,6 +130,24 @@ void TfManutCCE::showEvent(QShowEvent *event)
         m_dataInicial->setFocus();
     }
     QDialog::showEvent(event);
+}
+
+QWidget *TfManutCCE::makeMostrar()
+{
+    auto *mostrar = new QGroupBox(QStringLiteral("Mostrar"), this);
+    auto *boxes = new QVBoxLayout(mostrar);
+    const QString labels[3] = {QStringLiteral("A Pagar"), QStringLiteral("Pagas"), QStringLiteral("Canceladas")};
+    for (int i = 0; i < 3; ++i) {
+        m_status[i] = new QCheckBox(labels[i], mostrar);
+        boxes->addWidget(m_status[i]);
+        connect(m_status[i], &QCheckBox::clicked, this, [this] {
+            pull();
+            m_logic.statusChanged();
+            push();
+            rowsChanged();
+        });
+    }
+    return mostrar;
 }
 
 void TfManutCCE::rowsChanged(int keep) { m_grid->rowsChanged(keep); }

@@ -6,7 +6,6 @@
 
 class LedgerGrid;
 class LookupWindow;
-class RowSourceModel;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -39,6 +38,7 @@ protected:
 private:
     void pull();
     void push();
+    QWidget *makeMostrar();
     void rowsChanged(int keep = 0);
 
     CommissionList m_logic;
@@ -49,6 +49,5 @@ private:
     QPushButton *m_filtrar, *m_pagar, *m_cancelar;
     QCheckBox *m_status[3];
     QLineEdit *m_totals[3];
-    RowSourceModel *m_model;
     LedgerGrid *m_grid;
 };

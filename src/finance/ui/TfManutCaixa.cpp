@@ -1,27 +1,21 @@
 #include "finance/ui/TfManutCaixa.h"
 
-#include "controls/ui/ControlFonts.h"
-#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
-#include "controls/ui/WindowConventions.h"
 #include "app/Funcoes.h"
 #include "app/AppContext.h"
-#include "app/MessageService.h"
-#include "forms/RowSourceModel.h"
 #include "app/ui/ModalRunner.h"
 #include "finance/ui/LedgerGrid.h"
+#include "finance/ui/LedgerWindowFrame.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -43,53 +37,31 @@ TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *paren
     , m_logic(ctx)
     , m_entry(entry)
 {
-    setWindowTitle(QStringLiteral("Manutenção de Fluxo de Caixa"));
-    WindowConventions::noTitleBarButtons(this);
-    auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("Manutenção de Caixa"), this);
-    heading->setFont(ControlFonts::bold(12));
-    layout->addWidget(heading);
-
-    auto *filtro = new QGroupBox(QStringLiteral("Filtro"), this);
-    auto *row = new QHBoxLayout(filtro);
-    m_dataInicial = DatePicker::make(filtro, QStringLiteral("DataInicial"));
-    m_dataFinal = DatePicker::make(filtro, QStringLiteral("DataFinal"));
-    m_filtrar = new QPushButton(QStringLiteral("Filtrar"), filtro);
-    m_filtrar->setAutoDefault(false);
-    row->addWidget(new QLabel(QStringLiteral("Data Inicial:"), filtro));
-    row->addWidget(m_dataInicial);
-    row->addWidget(new QLabel(QStringLiteral("Data Final:"), filtro));
-    row->addWidget(m_dataFinal);
-    row->addWidget(m_filtrar);
-    row->addStretch();
-    layout->addWidget(filtro);
-
-    m_model = new RowSourceModel(m_logic.rows(), cashColumns(), this);
-    m_model->setFailureReport([&ctx](const QString &text) { ctx.messages.error(text); });
-    m_grid = new LedgerGrid(m_model, this);
-    layout->addWidget(m_grid, 1);
-
-    auto *saldoRow = new QHBoxLayout;
-    m_saldo = new TEditV(this, Qt::AlignRight);
-    m_saldo->setObjectName(QStringLiteral("Saldo"));
-    m_saldo->setReadOnly(true);
-    m_saldo->setFocusPolicy(Qt::NoFocus);
-    m_saldoAnterior = new QCheckBox(QStringLiteral("Calcular o Saldo com Saldo Anterior"), this);
-    saldoRow->addWidget(new QLabel(QStringLiteral("Saldo:"), this));
-    saldoRow->addWidget(m_saldo);
-    saldoRow->addWidget(m_saldoAnterior);
-    saldoRow->addStretch();
-    m_novo = new QPushButton(QStringLiteral("Novo"), this);
-    m_excluir = new QPushButton(QStringLiteral("Excluir"), this);
-    auto *fechar = new QPushButton(QStringLiteral("Fechar"), this);
-    for (QPushButton *b : {m_novo, m_excluir, fechar}) {
-        b->setAutoDefault(false);
-        saldoRow->addWidget(b);
-    }
-    layout->addLayout(saldoRow);
-    resize(800, 500);
-    WindowConventions::focusHighlight(this);
-    WindowConventions::escPresses(this, fechar);
+    const LedgerWindowFrame frame = LedgerWindowFrame::build(
+        this, ctx.messages,
+        {.title = QStringLiteral("Manutenção de Fluxo de Caixa"),
+         .heading = QStringLiteral("Manutenção de Caixa"),
+         .rows = &m_logic.rows(),
+         .columns = cashColumns(),
+         .size = QSize(800, 500),
+         .bottomFields =
+             [this](QHBoxLayout *line) {
+                 m_saldo = new TEditV(this, Qt::AlignRight);
+                 m_saldo->setObjectName(QStringLiteral("Saldo"));
+                 m_saldo->setReadOnly(true);
+                 m_saldo->setFocusPolicy(Qt::NoFocus);
+                 m_saldoAnterior = new QCheckBox(QStringLiteral("Calcular o Saldo com Saldo Anterior"), this);
+                 line->addWidget(new QLabel(QStringLiteral("Saldo:"), this));
+                 line->addWidget(m_saldo);
+                 line->addWidget(m_saldoAnterior);
+             },
+         .buttons = {QStringLiteral("Novo"), QStringLiteral("Excluir")}});
+    m_dataInicial = frame.dataInicial;
+    m_dataFinal = frame.dataFinal;
+    m_filtrar = frame.filtrar;
+    m_grid = frame.grid;
+    m_novo = frame.buttons[0];
+    m_excluir = frame.buttons[1];
 
     connect(m_filtrar, &QPushButton::clicked, this, [this] {
         pull();
@@ -113,7 +85,6 @@ TfManutCaixa::TfManutCaixa(AppContext &ctx, TfDados_Caixa &entry, QWidget *paren
         m_entry.logic().setSelectedCode(*code);
         openEntry(QStringLiteral("Exclui"));
     });
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfManutCaixa::showEvent(QShowEvent *event)

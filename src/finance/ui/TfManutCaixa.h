@@ -5,7 +5,6 @@
 #include <QDialog>
 
 class LedgerGrid;
-class RowSourceModel;
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -43,6 +42,5 @@ private:
     QLineEdit *m_saldo;
     QCheckBox *m_saldoAnterior;
     QPushButton *m_filtrar, *m_novo, *m_excluir;
-    RowSourceModel *m_model;
     LedgerGrid *m_grid;
 };

@@ -1,13 +1,10 @@
 #include "stock/ui/TfManutMovEstq.h"
 
-#include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
-#include "controls/ui/WindowConventions.h"
 #include "app/AppContext.h"
-#include "app/MessageService.h"
-#include "forms/RowSourceModel.h"
 #include "app/ui/FocusWatch.h"
 #include "finance/ui/LedgerGrid.h"
+#include "finance/ui/LedgerWindowFrame.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/LookupWindow.h"
 #include "forms/ColumnFormats.h"
@@ -43,56 +40,38 @@ TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWi
     , m_logic(ctx)
     , m_lookup(productLookup)
 {
-    setWindowTitle(QStringLiteral("Manutenção de Movimentação de Estoque"));
-    WindowConventions::noTitleBarButtons(this);
-    auto *layout = new QVBoxLayout(this);
-
-    auto *busca = new QGroupBox(QStringLiteral("Busca"), this);
-    auto *row = new QHBoxLayout(busca);
-    m_dataInicial = DatePicker::make(busca, QStringLiteral("DataInicial"));
-    m_dataFinal = DatePicker::make(busca, QStringLiteral("DataFinal"));
-    m_code = new TEditV(busca, Qt::AlignRight);
-    m_code->setObjectName(QStringLiteral("PRO_CODIGO"));
-    m_code->setMaxLength(10);
-    m_busca = new QToolButton(busca);
-    m_busca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_busca->setFocusPolicy(Qt::NoFocus);
-    m_description = new TEditV(busca);
-    m_description->setObjectName(QStringLiteral("PRO_DESCRICAO"));
-    m_description->setReadOnly(true);
-    m_description->setFocusPolicy(Qt::NoFocus);
-    m_filtrar = new QPushButton(QStringLiteral("Filtrar"), busca);
-    m_filtrar->setAutoDefault(false);
-    row->addWidget(new QLabel(QStringLiteral("Data Inicial:"), busca));
-    row->addWidget(m_dataInicial);
-    row->addWidget(new QLabel(QStringLiteral("Data Final:"), busca));
-    row->addWidget(m_dataFinal);
-    row->addWidget(new QLabel(QStringLiteral("Código"), busca));
-    row->addWidget(m_code);
-    row->addWidget(m_busca);
-    row->addWidget(new QLabel(QStringLiteral("Descrição"), busca));
-    row->addWidget(m_description, 1);
-    row->addWidget(m_filtrar);
-    layout->addWidget(busca);
-
-    m_model = new RowSourceModel(m_logic.rows(), movementColumns(), this);
-    m_model->setFailureReport([&ctx](const QString &text) { ctx.messages.error(text); });
-    m_grid = new LedgerGrid(m_model, this);
-    layout->addWidget(m_grid, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_somenteExcluir = new QPushButton(QStringLiteral("Somente Excluir"), this);
-    m_excluirReverter = new QPushButton(QStringLiteral("Excluir e Reverter"), this);
-    auto *fechar = new QPushButton(QStringLiteral("Fechar"), this);
-    for (QPushButton *b : {m_somenteExcluir, m_excluirReverter, fechar}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
-    resize(900, 500);
-    WindowConventions::focusHighlight(this);
-    WindowConventions::escPresses(this, fechar);
+    const LedgerWindowFrame frame = LedgerWindowFrame::build(
+        this, ctx.messages,
+        {.title = QStringLiteral("Manutenção de Movimentação de Estoque"),
+         .filterCaption = QStringLiteral("Busca"),
+         .rows = &m_logic.rows(),
+         .columns = movementColumns(),
+         .size = QSize(900, 500),
+         .filterFields =
+             [this](QGroupBox *busca, QVBoxLayout *, QHBoxLayout *line) {
+                 m_code = new TEditV(busca, Qt::AlignRight);
+                 m_code->setObjectName(QStringLiteral("PRO_CODIGO"));
+                 m_code->setMaxLength(10);
+                 m_busca = new QToolButton(busca);
+                 m_busca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+                 m_busca->setFocusPolicy(Qt::NoFocus);
+                 m_description = new TEditV(busca);
+                 m_description->setObjectName(QStringLiteral("PRO_DESCRICAO"));
+                 m_description->setReadOnly(true);
+                 m_description->setFocusPolicy(Qt::NoFocus);
+                 line->addWidget(new QLabel(QStringLiteral("Código"), busca));
+                 line->addWidget(m_code);
+                 line->addWidget(m_busca);
+                 line->addWidget(new QLabel(QStringLiteral("Descrição"), busca));
+                 line->addWidget(m_description, 1);
+             },
+         .buttons = {QStringLiteral("Somente Excluir"), QStringLiteral("Excluir e Reverter")}});
+    m_dataInicial = frame.dataInicial;
+    m_dataFinal = frame.dataFinal;
+    m_filtrar = frame.filtrar;
+    m_grid = frame.grid;
+    m_somenteExcluir = frame.buttons[0];
+    m_excluirReverter = frame.buttons[1];
 
     FocusWatch::onEnter(m_code, [this] {
         m_logic.enterCode();
@@ -126,7 +105,6 @@ TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWi
         m_logic.excluirEReverter(row);
         m_grid->rowsChanged(row);
     });
-    connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfManutMovEstq::showEvent(QShowEvent *event)

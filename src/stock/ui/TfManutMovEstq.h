@@ -6,7 +6,6 @@
 
 class LedgerGrid;
 class LookupWindow;
-class RowSourceModel;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +42,5 @@ private:
     QLineEdit *m_code, *m_description;
     QToolButton *m_busca;
     QPushButton *m_filtrar, *m_somenteExcluir, *m_excluirReverter;
-    RowSourceModel *m_model;
     LedgerGrid *m_grid;
 };

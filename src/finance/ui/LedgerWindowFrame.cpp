@@ -1,0 +1,81 @@
+#include "finance/ui/LedgerWindowFrame.h"
+
+#include "app/MessageService.h"
+#include "controls/ui/ControlFonts.h"
+#include "controls/ui/DatePicker.h"
+#include "controls/ui/WindowConventions.h"
+#include "finance/ui/LedgerGrid.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LedgerWindowFrame LedgerWindowFrame::build(QDialog *window, MessageService &messages, const LedgerWindowShape &shape)
+{
+    LedgerWindowFrame frame;
+    window->setWindowTitle(shape.title);
+    WindowConventions::noTitleBarButtons(window);
+    auto *layout = new QVBoxLayout(window);
+    if (!shape.heading.isEmpty()) {
+        auto *heading = new QLabel(shape.heading, window);
+        heading->setFont(ControlFonts::bold(12));
+        layout->addWidget(heading);
+    }
+
+    auto *filtro = new QGroupBox(shape.filterCaption, window);
+    auto *lines = new QVBoxLayout(filtro);
+    auto *firstLine = new QHBoxLayout;
+    lines->addLayout(firstLine);
+    frame.dataInicial = DatePicker::make(filtro, QStringLiteral("DataInicial"));
+    frame.dataFinal = DatePicker::make(filtro, QStringLiteral("DataFinal"));
+    firstLine->addWidget(new QLabel(QStringLiteral("Data Inicial:"), filtro));
+    firstLine->addWidget(frame.dataInicial);
+    firstLine->addWidget(new QLabel(QStringLiteral("Data Final:"), filtro));
+    firstLine->addWidget(frame.dataFinal);
+    if (shape.filterFields)
+        shape.filterFields(filtro, lines, firstLine);
+    frame.filtrar = new QPushButton(QStringLiteral("Filtrar"), filtro);
+    frame.filtrar->setAutoDefault(false);
+    firstLine->addWidget(frame.filtrar);
+    firstLine->addStretch();
+    if (shape.besideFilter) {
+        auto *top = new QHBoxLayout;
+        top->addWidget(filtro, 1);
+        top->addWidget(shape.besideFilter());
+        layout->addLayout(top);
+    } else {
+        layout->addWidget(filtro);
+    }
+
+    auto *model = new RowSourceModel(*shape.rows, shape.columns, window);
+    model->setFailureReport([&messages](const QString &text) { messages.error(text); });
+    frame.grid = new LedgerGrid(model, window);
+    layout->addWidget(frame.grid, 1);
+
+    auto *bottom = new QHBoxLayout;
+    if (shape.bottomFields)
+        shape.bottomFields(bottom);
+    bottom->addStretch();
+    for (const QString &caption : shape.buttons)
+        frame.buttons.push_back(new QPushButton(caption, window));
+    frame.fechar = new QPushButton(QStringLiteral("Fechar"), window);
+    const auto place = [bottom](QPushButton *b) {
+        b->setAutoDefault(false);
+        bottom->addWidget(b);
+    };
+    for (QPushButton *b : frame.buttons)
+        place(b);
+    place(frame.fechar);
+    layout->addLayout(bottom);
+    window->resize(shape.size);
+    if (shape.enterMovesOn)
+        WindowConventions::enterMovesOn(window);
+    WindowConventions::focusHighlight(window);
+    WindowConventions::escPresses(window, frame.fechar);
+    QObject::connect(frame.fechar, &QPushButton::clicked, window, &QDialog::reject);
+    return frame;
+}
