@@ -193,30 +193,13 @@ inline void generate(const QString &file, const Size &s, bool verbose)
 }
 
 // A shop cached by an older benchmark gets the indexes this build's
-// databases have (the allocation and query indexes added since, without the
-// redundant ones), as the program's start would give it; otherwise a save
+// databases have, as the program's start would give it; otherwise a save
 // would be measured against a table scan no shop runs.
-inline void bringIndexesUpToDate(const QString &file, bool verbose)
+inline void bringIndexesUpToDate(const QString &file)
 {
     Database db;
     db.open(file, Database::Engine::Embedded);
-    const ResultSet rows = db.select(
-        QStringLiteral("select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0"));
-    QStringList present;
-    for (int i = 0; i < rows.size(); ++i)
-        present << rows.value(i, 0).toString().toUpper();
-    QList<SchemaUpgrade::IndexStatement> wanted = SchemaUpgrade::allocationIndexStatements();
-    wanted += SchemaUpgrade::queryIndexStatements();
-    for (const SchemaUpgrade::IndexStatement &index : wanted) {
-        if (present.contains(index.name.toUpper()))
-            continue;
-        if (verbose)
-            std::fprintf(stderr, "creating %s in %s\n", qPrintable(index.name), qPrintable(file));
-        run(db, index.createSql);
-    }
-    for (const QString &name : SchemaUpgrade::redundantIndexes())
-        if (present.contains(name.toUpper()))
-            run(db, QStringLiteral("drop index %1").arg(name));
+    SchemaUpgrade::ensureIndexes(db);
     db.close();
 }
 
@@ -229,7 +212,7 @@ inline QString ensure(int orders, bool verbose = true)
     const QString file = cachedFile(orders);
     if (QFile::exists(file)) {
         DiskFloor::setForcedWrites(file, false);
-        detail::bringIndexesUpToDate(file, verbose);
+        detail::bringIndexesUpToDate(file);
         // Forced writes on, as a shop runs (shops cached by an older
         // benchmark were left with them off).
         DiskFloor::setForcedWrites(file, true);

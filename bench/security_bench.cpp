@@ -103,12 +103,13 @@ int main(int argc, char **argv)
     std::printf("audit log of one day, all users (%d lines): %.2f ms (goal 50 ms)\n", rowsAll, all);
     std::printf("audit log of one day, one user (%d lines):  %.2f ms (goal 50 ms)\n", rowsOne, one);
 
-    // For comparison: what any statement costs in its own read-write transaction.
+    // For comparison: what any statement costs in its own read-only transaction.
     const double empty = timeEach(2000, [&] { db.select(QStringLiteral("Select 1 From rdb$database")); });
-    std::printf("an empty statement in its own read-write transaction: %.3f ms\n", empty);
+    std::printf("an empty statement in its own read-only transaction: %.3f ms\n", empty);
 
     bool allowed = false;
-    const double gate = timeEach(2000, [&] { allowed = Funcoes::permissionGate(ctx, Modulo::PedidosFechado); });
+    const double gate = timeEach(
+        2000, [&] { allowed = Funcoes::permissionGate(ctx, Modulo::PedidosFechado) == Funcoes::Gate::Allowed; });
     std::printf("permission gate check (%s): %.3f ms (goal 1 ms)\n", allowed ? "allowed" : "denied", gate);
     return 0;
 }

@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
+# The benchmarks are compiled too (not run), so a change that breaks one is caught here.
+cmake --build build -j"$(nproc)" --target velmora-bench
 if [ -x scripts/with-firebird-server.sh ]; then
   scripts/with-firebird-server.sh ctest --test-dir build --output-on-failure -j"$(nproc)"
 else

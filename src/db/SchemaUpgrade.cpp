@@ -118,7 +118,7 @@ QStringList SchemaUpgrade::redundantIndexes()
 
 void SchemaUpgrade::runIfNeeded(QString &versaoSistema)
 {
-    ensureAllocationIndexes();
+    ensureIndexes(m_ctx.db);
     const QString old = versaoSistema;
     if (old == kBuild)
         return;
@@ -127,8 +127,8 @@ void SchemaUpgrade::runIfNeeded(QString &versaoSistema)
     if (needsPrinterFix(old))
         fixPrinter();
     if (needsIndexes(old)) {
-        QSet<QString> present = indexNames();
-        createMissing(indexStatements(), present);
+        QSet<QString> present = indexNames(m_ctx.db);
+        createMissing(m_ctx.db, indexStatements(), present);
     }
     if (needsCompanyKey(old))
         m_ctx.db.execute(QStringLiteral("UPDATE empresa SET EMP_Codigo=:cCodigo"),
@@ -155,30 +155,30 @@ void SchemaUpgrade::fixPrinter()
     ini.save(path);
 }
 
-void SchemaUpgrade::ensureAllocationIndexes()
+void SchemaUpgrade::ensureIndexes(Database &db)
 {
     // They only make code allocation fast: one that cannot be made now (the
     // table held by another workstation, say) is tried again at the next start
     // and never stands in the way of the version step.
     QSet<QString> present;
     try {
-        present = indexNames();
-        createMissing(allocationIndexStatements(), present);
-        createMissing(queryIndexStatements(), present);
+        present = indexNames(db);
+        createMissing(db, allocationIndexStatements(), present);
+        createMissing(db, queryIndexStatements(), present);
     } catch (const DbError &) {
         return;
     }
     // Only after their replacements exist; a drop refused now (the table in
     // use elsewhere) is tried again at the next start.
     try {
-        dropPresent(redundantIndexes(), present);
+        dropPresent(db, redundantIndexes(), present);
     } catch (const DbError &) {
     }
 }
 
-QSet<QString> SchemaUpgrade::indexNames()
+QSet<QString> SchemaUpgrade::indexNames(Database &db)
 {
-    const ResultSet rows = m_ctx.db.select(
+    const ResultSet rows = db.select(
         QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"));
     QSet<QString> names;
     for (int r = 0; r < rows.size(); ++r)
@@ -186,20 +186,20 @@ QSet<QString> SchemaUpgrade::indexNames()
     return names;
 }
 
-void SchemaUpgrade::dropPresent(const QStringList &names, QSet<QString> &present)
+void SchemaUpgrade::dropPresent(Database &db, const QStringList &names, QSet<QString> &present)
 {
     for (const QString &name : names)
         if (present.contains(name)) {
-            m_ctx.db.execute(QStringLiteral("DROP INDEX ") + name); // a fixed name of this list, never typed text
+            db.execute(QStringLiteral("DROP INDEX ") + name); // a fixed name of this list, never typed text
             present.remove(name);
         }
 }
 
-void SchemaUpgrade::createMissing(const QList<IndexStatement> &indexes, QSet<QString> &present)
+void SchemaUpgrade::createMissing(Database &db, const QList<IndexStatement> &indexes, QSet<QString> &present)
 {
     for (const IndexStatement &index : indexes)
         if (!present.contains(index.name)) {
-            m_ctx.db.execute(index.createSql);
+            db.execute(index.createSql);
             present.insert(index.name);
         }
 }

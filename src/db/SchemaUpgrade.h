@@ -5,6 +5,7 @@
 #include <QStringList>
 
 struct AppContext;
+class Database;
 
 // Brings a database made by an older version of the program up to this
 // build's version: the printer fix of the oldest installations, the indexes,
@@ -41,15 +42,18 @@ public:
     // Indexes older databases may hold that only cost writes: the date prefixes
     // of the ledgers' (date, internal code) indexes. Dropped where present.
     static QStringList redundantIndexes();
+    // Creates the missing allocation and query indexes, then drops the
+    // redundant ones (best effort: what cannot be done now is tried again at
+    // the next start). Every start runs it before the version step.
+    static void ensureIndexes(Database &db);
 
 private:
     static QList<IndexStatement> scriptIndexStatements(const QString &resource);
     void fixPrinter();
-    void ensureAllocationIndexes();
     // The names of the database's own indexes, read in one statement.
-    QSet<QString> indexNames();
-    void createMissing(const QList<IndexStatement> &indexes, QSet<QString> &present);
-    void dropPresent(const QStringList &names, QSet<QString> &present);
+    static QSet<QString> indexNames(Database &db);
+    static void createMissing(Database &db, const QList<IndexStatement> &indexes, QSet<QString> &present);
+    static void dropPresent(Database &db, const QStringList &names, QSet<QString> &present);
     // False with the database's own text when the version could not be written.
     bool writeVersion(QString &error);
 
