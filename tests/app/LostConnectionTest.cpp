@@ -1,14 +1,7 @@
 #include "app/ui/GuardedApplication.h"
-#include "app/ui/TfPrincipal.h"
-#include "finance/ui/FinanceWindows.h"
-#include "orders/ui/OrderWindows.h"
-#include "orders/ui/TicketWindows.h"
-#include "registers/ui/RegisterWindows.h"
-#include "reports/ui/ReportWindows.h"
-#include "security/ui/SecurityWindows.h"
-#include "stock/ui/StockWindows.h"
+#include "support/EveryWindow.h"
 #include "support/TestEnvironment.h"
-#include "utilities/ui/UtilitiesWindows.h"
+#include "support/WidgetTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,14 +28,7 @@ protected:
         ASSERT_NE(app, nullptr);
         app->setErrorDisplay([this](const QString &text) { reachedNet << text; });
         caughtBefore = app->caught();
-        RegisterWindows::plugInto(principal, ctx);
-        OrderWindows::plugInto(principal, ctx);
-        TicketWindows::plugInto(principal, ctx);
-        StockWindows::plugInto(principal, ctx);
-        FinanceWindows::plugInto(principal, ctx);
-        SecurityWindows::plugInto(principal, ctx);
-        ReportWindows::plugInto(principal, ctx);
-        UtilitiesWindows::plugInto(principal, ctx);
+        plugEveryWindow(principal, ctx);
         for (int i = 0; i < 500; ++i)
             messages.answerNext(false);
     }
@@ -53,15 +39,13 @@ protected:
         DatabaseTest::TearDown();
     }
 
-    void leaves(const QList<QAction *> &actions, const QString &path, QList<std::pair<QString, QAction *>> &out)
+    // Every menu item but "Saída", which would end the program.
+    QList<std::pair<QString, QAction *>> menuItems()
     {
-        for (QAction *a : actions) {
-            const QString name = path + a->text().remove(QLatin1Char('&'));
-            if (QMenu *m = a->menu())
-                leaves(m->actions(), name + QStringLiteral(" > "), out);
-            else if (!a->isSeparator() && a->isEnabled() && name != QStringLiteral("Saída"))
-                out.append({name, a});
-        }
+        QList<std::pair<QString, QAction *>> items;
+        menuLeaves(principal.menuBar()->actions(), {}, items);
+        items.removeIf([](const auto &item) { return item.first == QStringLiteral("Saída"); });
+        return items;
     }
 
     QList<QWidget *> openWindows() const
@@ -143,8 +127,7 @@ protected:
 TEST_F(LostConnectionTest, EveryMenuItemShowsItsFailureThroughTheSeam)
 {
     principal.show();
-    QList<std::pair<QString, QAction *>> items;
-    leaves(principal.menuBar()->actions(), {}, items);
+    const QList<std::pair<QString, QAction *>> items = menuItems();
     ASSERT_GT(items.size(), 30);
     db.close();
 
@@ -174,8 +157,7 @@ TEST_F(LostConnectionTest, EveryMenuItemShowsItsFailureThroughTheSeam)
 TEST_F(LostConnectionTest, EveryButtonOfTheOpenedWindowsShowsItsFailureThroughTheSeam)
 {
     principal.show();
-    QList<std::pair<QString, QAction *>> items;
-    leaves(principal.menuBar()->actions(), {}, items);
+    const QList<std::pair<QString, QAction *>> items = menuItems();
     ASSERT_GT(items.size(), 30);
 
     QString current;

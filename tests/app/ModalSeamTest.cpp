@@ -1,16 +1,8 @@
 #include "app/ui/ModalRunner.h"
-#include "app/ui/TfPrincipal.h"
-#include "finance/ui/FinanceWindows.h"
-#include "orders/ui/OrderWindows.h"
-#include "orders/ui/TicketWindows.h"
-#include "registers/ui/RegisterWindows.h"
-#include "reports/ui/ReportWindows.h"
-#include "security/ui/SecurityWindows.h"
-#include "stock/ui/StockWindows.h"
 #include "support/ScopedModalRunner.h"
+#include "support/EveryWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestSupport.h"
-#include "utilities/ui/UtilitiesWindows.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -24,14 +16,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        RegisterWindows::plugInto(principal, ctx);
-        OrderWindows::plugInto(principal, ctx);
-        TicketWindows::plugInto(principal, ctx);
-        StockWindows::plugInto(principal, ctx);
-        FinanceWindows::plugInto(principal, ctx);
-        SecurityWindows::plugInto(principal, ctx);
-        ReportWindows::plugInto(principal, ctx);
-        UtilitiesWindows::plugInto(principal, ctx);
+        plugEveryWindow(principal, ctx);
         for (int i = 0; i < 200; ++i)
             messages.answerNext(false);
     }

@@ -1,21 +1,13 @@
 #include "controls/ui/ReadableWindows.h"
 #include "db/ServerWaiting.h"
 #include "db/ui/ServerWaitingDialog.h"
-#include "app/ui/TfPrincipal.h"
 #include "app/ui/TfSobre.h"
-#include "finance/ui/FinanceWindows.h"
-#include "orders/ui/OrderWindows.h"
 #include "orders/ui/TfDadosPed.h"
-#include "orders/ui/TicketWindows.h"
-#include "registers/ui/RegisterWindows.h"
-#include "reports/ui/ReportWindows.h"
 #include "reports/ui/TfTela_Impressora.h"
 #include "security/ui/TfLogin.h"
-#include "security/ui/SecurityWindows.h"
-#include "stock/ui/StockWindows.h"
+#include "support/EveryWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestSupport.h"
-#include "utilities/ui/UtilitiesWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,14 +33,7 @@ protected:
     {
         DatabaseTest::SetUp();
         ReadableWindows::install();
-        RegisterWindows::plugInto(principal, ctx);
-        OrderWindows::plugInto(principal, ctx);
-        TicketWindows::plugInto(principal, ctx);
-        StockWindows::plugInto(principal, ctx);
-        FinanceWindows::plugInto(principal, ctx);
-        SecurityWindows::plugInto(principal, ctx);
-        ReportWindows::plugInto(principal, ctx);
-        UtilitiesWindows::plugInto(principal, ctx);
+        plugEveryWindow(principal, ctx);
         for (int i = 0; i < 200; ++i)
             messages.answerNext(false);
     }
