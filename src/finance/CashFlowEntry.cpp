@@ -9,6 +9,8 @@
 #include "app/MessageService.h"
 #include "finance/CashLedger.h"
 
+#include <optional>
+
 namespace {
 
 const QString kNaoConseguiIncluir = QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ");
@@ -62,10 +64,12 @@ void CashFlowEntry::prepare()
 bool CashFlowEntry::gravar()
 {
     valor = Funcoes::soNumeros(valor);
+    const std::optional<Decimal> value = BrFormat::parse(valor);
+    if (!value) {
+        m_ctx.messages.warning(kNaoConseguiIncluir + QStringLiteral("'%1' não é um número válido").arg(valor));
+        return false;
+    }
     try {
-        const auto value = BrFormat::parse(valor);
-        if (!value)
-            throw DbError(DbError::Category::Conversion, QStringLiteral("'%1' não é um número válido").arg(valor));
         Transaction tx(m_ctx.db);
         CashLedger::book(tx, {.data = data,
                               .dc = debito ? CashLedger::kDebito : CashLedger::kCredito,
@@ -87,18 +91,25 @@ bool CashFlowEntry::excluir()
     if (!deleting())
         return false;
     valor = Funcoes::soNumeros(valor);
+    std::optional<QString> failure;
     try {
         Transaction tx(m_ctx.db);
         const qint64 n = m_ctx.db.execute(tx, QStringLiteral("Delete From Caixa \nWhere CAI_CodInt=:CodIntC"),
                                           {{QStringLiteral("CodIntC"), m_selected}});
-        // Another workstation may have deleted it since the list was read.
-        if (n != 1)
-            throw DbError(n == 0 ? QStringLiteral("Lançamento de Caixa não Encontrado")
-                                 : QStringLiteral("Código interno do lançamento repetido: %1").arg(m_selected));
-        Funcoes::gravaLog(m_ctx, tx, AuditEvent::ExclusaoLancCaixa + documento);
-        tx.commit();
+        // Another workstation may have deleted it since the list was read: the
+        // transaction is left uncommitted and rolls back when it goes.
+        if (n != 1) {
+            failure = n == 0 ? QStringLiteral("Lançamento de Caixa não Encontrado")
+                             : QStringLiteral("Código interno do lançamento repetido: %1").arg(m_selected);
+        } else {
+            Funcoes::gravaLog(m_ctx, tx, AuditEvent::ExclusaoLancCaixa + documento);
+            tx.commit();
+        }
     } catch (const DbError &e) {
-        m_ctx.messages.warning(kNaoConseguiExcluir + e.message());
+        failure = e.message();
+    }
+    if (failure) {
+        m_ctx.messages.warning(kNaoConseguiExcluir + *failure);
         return false;
     }
     clear();

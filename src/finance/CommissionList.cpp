@@ -9,6 +9,8 @@
 #include "app/MessageService.h"
 #include "security/ModuleCodes.h"
 
+#include <optional>
+
 namespace {
 
 const QString kFrom = QStringLiteral(
@@ -198,6 +200,7 @@ CommissionList::Outcome CommissionList::change(int row, const Change &c)
 
     bool changed = false;
     QString why = kNaoEncontrada;
+    std::optional<QString> failure;
     try {
         Transaction tx(m_ctx.db);
         Params params{{QStringLiteral("cSitu"), c.situ}, {QStringLiteral("nCodInt"), codInt}};
@@ -210,21 +213,24 @@ CommissionList::Outcome CommissionList::change(int row, const Change &c)
         // paid or cancelled it since the list was read.
         sql += QStringLiteral(" Where CCE_CodInt=:nCodInt And CCE_Situ='A'");
         const qint64 n = m_ctx.db.execute(tx, sql, params);
-        if (n > 1)
-            throw DbError(QStringLiteral("Código interno da comissão repetido: %1").arg(codInt));
-        if (n == 1) {
+        // More than one row changed: left uncommitted, it rolls back when the transaction goes.
+        if (n > 1) {
+            failure = QStringLiteral("Código interno da comissão repetido: %1").arg(codInt);
+        } else if (n == 1) {
             Funcoes::gravaLog(m_ctx, tx, c.audit + doc);
             tx.commit();
             changed = true;
         }
     } catch (const DbError &e) {
-        if (e.category() != DbError::Category::LockConflict) {
-            m_ctx.messages.warning(c.failure + e.message());
-            query();
-            return Outcome::Failed;
-        }
-        // Another workstation changed it while this one waited: its status now says why.
-        why = e.message();
+        if (e.category() != DbError::Category::LockConflict)
+            failure = e.message();
+        else
+            why = e.message(); // another workstation changed it while this one waited: its status now says why
+    }
+    if (failure) {
+        m_ctx.messages.warning(c.failure + *failure);
+        query();
+        return Outcome::Failed;
     }
     if (changed) {
         follow(row, c);

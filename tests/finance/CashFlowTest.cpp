@@ -120,6 +120,39 @@ TEST_F(CashFlowTest, AnEntryByHandIsBookedAndTheWindowCleared)
     EXPECT_EQ(count(), 1);
 }
 
+// A figure that does not read is refused before anything is written: the
+// warning names the figure as the field now holds it, no entry and no audit
+// line are written, and what was typed stays for correcting.
+TEST_F(CashFlowTest, AFigureThatDoesNotReadWritesNothing)
+{
+    session.confLog = QStringLiteral("S");
+    CashFlowEntry entry(ctx);
+    entry.setModo(QStringLiteral("Inclui"));
+    entry.prepare();
+    struct Case {
+        const char *typed;
+        const char *shown; // the figure as the warning names it
+    };
+    for (const Case &c : {Case{"abc", ""}, Case{"1,2,3", "1,2,3"}, Case{"R$ 5-", "5-"}}) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        entry.valor = QString::fromLatin1(c.typed);
+        entry.documento = QStringLiteral("DOC9");
+        entry.descricao = QStringLiteral("Troco");
+        EXPECT_FALSE(entry.gravar());
+        EXPECT_TRUE(messages.showedOnly(Kind::Warning,
+                                        QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  '%1' não é "
+                                                       "um número válido")
+                                            .arg(QString::fromUtf8(c.shown))))
+            << messages.shown().value(0).text.toStdString();
+        EXPECT_EQ(entry.valor, QString::fromUtf8(c.shown));
+        EXPECT_EQ(entry.documento, QStringLiteral("DOC9"));
+        EXPECT_EQ(entry.descricao, QStringLiteral("Troco"));
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_TRUE(db.select(QStringLiteral("Select * From LOG")).isEmpty());
+}
+
 // Deleting the entry shown checks that one row went: one deleted meanwhile by
 // another workstation is reported, and no audit line is written for it.
 TEST_F(CashFlowTest, DeletingChecksThatTheRowWent)

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -68,6 +69,27 @@ TEST_F(FinanceWindowsTest, CommissionFilterTabOrder)
               (QStringList{QStringLiteral("DataInicial"), QStringLiteral("DataFinal"), QStringLiteral("CCE_CODENT"),
                            QStringLiteral("ENT_NOME"), QStringLiteral("QToolButton"), QStringLiteral("Filtrar")}));
     EXPECT_NE(afterDataFinal, nullptr);
+}
+
+// The filter's rows line up: "Entregador:" under "Data Inicial:", its code
+// field under the first date.
+TEST_F(FinanceWindowsTest, CommissionFilterRowsLineUp)
+{
+    std::map<QString, QRect> at;
+    whenModal<TfManutCCE>([&](TfManutCCE &w) {
+        activate(w);
+        const auto place = [&w](QWidget *x) { return QRect(x->mapTo(&w, QPoint(0, 0)), x->size()); };
+        for (QLabel *label : w.findChildren<QLabel *>())
+            at[label->text()] = place(label);
+        at[QStringLiteral("DataInicial")] = place(w.findChild<QWidget *>(QStringLiteral("DataInicial")));
+        at[QStringLiteral("code")] = place(w.codeField());
+        w.reject();
+    });
+    choose(QStringLiteral("Comissão Entregadores"));
+    ASSERT_TRUE(at.count(QStringLiteral("Entregador:")) && at.count(QStringLiteral("Data Inicial:")));
+    EXPECT_EQ(at[QStringLiteral("Entregador:")].left(), at[QStringLiteral("Data Inicial:")].left());
+    EXPECT_EQ(at[QStringLiteral("code")].left(), at[QStringLiteral("DataInicial")].left());
+    EXPECT_GT(at[QStringLiteral("code")].top(), at[QStringLiteral("DataInicial")].bottom());
 }
 
 TEST_F(FinanceWindowsTest, CommissionPaidFromTheMenu)

@@ -8,11 +8,27 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+void LedgerFilter::onDatesRow(QWidget *widget, bool stretches)
+{
+    grid->addWidget(widget, 0, datesRowEnd);
+    if (stretches)
+        grid->setColumnStretch(datesRowEnd, 1);
+    ++datesRowEnd;
+}
+
+int LedgerFilter::addRow(const QString &caption)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption, box), row, 0);
+    return row;
+}
 
 LedgerWindowFrame LedgerWindowFrame::build(QDialog *window, MessageService &messages, const LedgerWindowShape &shape)
 {
@@ -27,21 +43,29 @@ LedgerWindowFrame LedgerWindowFrame::build(QDialog *window, MessageService &mess
     }
 
     auto *filtro = new QGroupBox(shape.filterCaption, window);
-    auto *lines = new QVBoxLayout(filtro);
-    auto *firstLine = new QHBoxLayout;
-    lines->addLayout(firstLine);
+    LedgerFilter filter{.box = filtro, .grid = new QGridLayout(filtro)};
     frame.dataInicial = DatePicker::make(filtro, QStringLiteral("DataInicial"));
     frame.dataFinal = DatePicker::make(filtro, QStringLiteral("DataFinal"));
-    firstLine->addWidget(new QLabel(QStringLiteral("Data Inicial:"), filtro));
-    firstLine->addWidget(frame.dataInicial);
-    firstLine->addWidget(new QLabel(QStringLiteral("Data Final:"), filtro));
-    firstLine->addWidget(frame.dataFinal);
+    filter.onDatesRow(new QLabel(QStringLiteral("Data Inicial:"), filtro));
+    filter.onDatesRow(frame.dataInicial);
+    filter.onDatesRow(new QLabel(QStringLiteral("Data Final:"), filtro));
+    filter.onDatesRow(frame.dataFinal);
     if (shape.filterFields)
-        shape.filterFields(filtro, lines, firstLine);
+        shape.filterFields(filter);
     frame.filtrar = new QPushButton(QStringLiteral("Filtrar"), filtro);
     frame.filtrar->setAutoDefault(false);
-    firstLine->addWidget(frame.filtrar);
-    firstLine->addStretch();
+    filter.onDatesRow(frame.filtrar);
+    // Without a stretching field the fields keep their width and the room
+    // left over goes after the last column.
+    const QGridLayout *grid = filter.grid;
+    bool stretches = false;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        stretches = stretches || grid->columnStretch(c) > 0;
+    if (!stretches) {
+        const int spare = grid->columnCount();
+        filter.grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, spare);
+        filter.grid->setColumnStretch(spare, 1);
+    }
     if (shape.besideFilter) {
         auto *top = new QHBoxLayout;
         top->addWidget(filtro, 1);

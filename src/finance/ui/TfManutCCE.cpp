@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,23 +51,23 @@ TfManutCCE::TfManutCCE(AppContext &ctx, LookupWindow &deliveryLookup, QWidget *p
          .size = QSize(950, 550),
          .enterMovesOn = true,
          .filterFields =
-             [this](QGroupBox *filtro, QVBoxLayout *group, QHBoxLayout *) {
-                 m_codEnt = new TEditV(filtro);
+             [this](LedgerFilter &filter) {
+                 m_codEnt = new TEditV(filter.box);
                  m_codEnt->setObjectName(QStringLiteral("CCE_CODENT"));
                  m_codEnt->setMaxLength(6);
-                 m_nomeEnt = new TEditV(filtro);
+                 m_nomeEnt = new TEditV(filter.box);
                  m_nomeEnt->setObjectName(QStringLiteral("ENT_NOME"));
                  m_nomeEnt->setReadOnly(true);
                  m_nomeEnt->setFocusPolicy(Qt::NoFocus);
-                 m_busca = new QToolButton(filtro);
+                 m_busca = new QToolButton(filter.box);
                  m_busca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
                  m_busca->setFocusPolicy(Qt::NoFocus);
-                 auto *line = new QHBoxLayout;
-                 line->addWidget(new QLabel(QStringLiteral("Entregador:"), filtro));
-                 line->addWidget(m_codEnt);
-                 line->addWidget(m_nomeEnt, 1);
-                 line->addWidget(m_busca);
-                 group->addLayout(line);
+                 // The code under the first date, the name across the second date and its
+                 // caption, the search button under "Filtrar".
+                 const int row = filter.addRow(QStringLiteral("Entregador:"));
+                 filter.grid->addWidget(m_codEnt, row, 1);
+                 filter.grid->addWidget(m_nomeEnt, row, 2, 1, 2);
+                 filter.grid->addWidget(m_busca, row, 4);
              },
          .besideFilter = [this] { return makeMostrar(); },
          .bottomFields =

@@ -48,22 +48,22 @@ TfManutMovEstq::TfManutMovEstq(AppContext &ctx, LookupWindow &productLookup, QWi
          .columns = movementColumns(),
          .size = QSize(900, 500),
          .filterFields =
-             [this](QGroupBox *busca, QVBoxLayout *, QHBoxLayout *line) {
-                 m_code = new TEditV(busca, Qt::AlignRight);
+             [this](LedgerFilter &busca) {
+                 m_code = new TEditV(busca.box, Qt::AlignRight);
                  m_code->setObjectName(QStringLiteral("PRO_CODIGO"));
                  m_code->setMaxLength(10);
-                 m_busca = new QToolButton(busca);
+                 m_busca = new QToolButton(busca.box);
                  m_busca->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
                  m_busca->setFocusPolicy(Qt::NoFocus);
-                 m_description = new TEditV(busca);
+                 m_description = new TEditV(busca.box);
                  m_description->setObjectName(QStringLiteral("PRO_DESCRICAO"));
                  m_description->setReadOnly(true);
                  m_description->setFocusPolicy(Qt::NoFocus);
-                 line->addWidget(new QLabel(QStringLiteral("Código"), busca));
-                 line->addWidget(m_code);
-                 line->addWidget(m_busca);
-                 line->addWidget(new QLabel(QStringLiteral("Descrição"), busca));
-                 line->addWidget(m_description, 1);
+                 busca.onDatesRow(new QLabel(QStringLiteral("Código"), busca.box));
+                 busca.onDatesRow(m_code);
+                 busca.onDatesRow(m_busca);
+                 busca.onDatesRow(new QLabel(QStringLiteral("Descrição"), busca.box));
+                 busca.onDatesRow(m_description, true);
              },
          .buttons = {QStringLiteral("Somente Excluir"), QStringLiteral("Excluir e Reverter")}});
     m_dataInicial = frame.dataInicial;
