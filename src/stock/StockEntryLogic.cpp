@@ -13,8 +13,6 @@
 #include "stock/StockSaving.h"
 #include "stock/StockService.h"
 
-#include <stdexcept>
-
 namespace {
 
 const QString kSelectProduct = QStringLiteral("Select * FROM PRODUTOS Where PRO_Codigo=:cCodigo");
@@ -126,65 +124,76 @@ bool StockEntryLogic::save()
         m_focus = Focus::Code;
         return false;
     }
-    Decimal quant, unitCost, newPrice, newMargin, newMin, newMax;
-    try {
-        quant = StockSaving::typedFigure(quantity, 3);
-        unitCost = StockSaving::typedFigure(cost, 2);
-        newPrice = StockSaving::typedFigure(price, 2);
-        newMargin = StockSaving::typedFigure(margin, 2);
-        newMin = StockSaving::typedFigure(minimum, 0);
-        newMax = StockSaving::typedFigure(maximum, 0);
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
+    const auto figure = [this](const QString &text, int scale) {
+        const auto value = StockSaving::typedFigure(text, scale);
+        if (!value)
+            m_ctx.messages.error(StockMessages::naoENumero(text));
+        return value;
+    };
+    const auto quant = figure(quantity, 3);
+    if (!quant)
         return false;
-    }
-    Decimal value;
-    try {
-        value = (unitCost * quant).withScale(2);
-    } catch (const std::overflow_error &e) {
-        m_ctx.messages.error(QString::fromUtf8(e.what()));
+    const auto unitCost = figure(cost, 2);
+    if (!unitCost)
+        return false;
+    const auto newPrice = figure(price, 2);
+    if (!newPrice)
+        return false;
+    const auto newMargin = figure(margin, 2);
+    if (!newMargin)
+        return false;
+    const auto newMin = figure(minimum, 0);
+    if (!newMin)
+        return false;
+    const auto newMax = figure(maximum, 0);
+    if (!newMax)
+        return false;
+    const auto value = StockSaving::movementValue(*unitCost, *quant);
+    if (!value) {
+        m_ctx.messages.error(StockMessages::kValorForaDoLimite);
         return false;
     }
 
     QString refusal;
-    try {
-        const bool done = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
-            // The product's row first, the movement's code after it, as every
-            // writer of stock takes them; the row stays locked until the commit.
-            if (m_ctx.db.execute(tx, kUpdateProduct,
-                                 {{QStringLiteral("nQuant"), quant},
-                                  {QStringLiteral("nMin"), newMin},
-                                  {QStringLiteral("nMargem"), newMargin},
-                                  {QStringLiteral("nPCusto"), unitCost},
-                                  {QStringLiteral("nPVenda"), newPrice},
-                                  {QStringLiteral("nEMax"), newMax},
-                                  {QStringLiteral("dData"), date},
-                                  {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
-                refusal = m_ctx.db.select(tx, kSelectProduct, {{QStringLiteral("cCodigo"), m_loaded}}).isEmpty()
-                              ? StockMessages::kProdutoNaoEncontrado
-                              : StockMessages::kFeitoNaHora;
-                return false;
-            }
-            StockService::insertMovement(tx, {.productCode = m_loaded,
-                                              .oper = StockService::kEntry,
-                                              .date = date,
-                                              .value = value,
-                                              .quantity = quant,
-                                              .doc = document});
-            CashLedger::debit(tx, date, QStringLiteral("Entrada de Produto:") + m_loaded, value,
-                              document.left(CashLedger::kDocChars));
-            Funcoes::gravaLog(m_ctx, tx, AuditEvent::EntradaEstoque + m_loaded);
-            return true;
-        });
-        if (!done) {
-            m_ctx.messages.error(refusal);
-            code.clear();
-            m_loaded.clear();
-            m_focus = Focus::Code;
+    const StockSaving::Outcome saved = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
+        // The product's row first, the movement's code after it, as every
+        // writer of stock takes them; the row stays locked until the commit.
+        if (m_ctx.db.execute(tx, kUpdateProduct,
+                             {{QStringLiteral("nQuant"), *quant},
+                              {QStringLiteral("nMin"), *newMin},
+                              {QStringLiteral("nMargem"), *newMargin},
+                              {QStringLiteral("nPCusto"), *unitCost},
+                              {QStringLiteral("nPVenda"), *newPrice},
+                              {QStringLiteral("nEMax"), *newMax},
+                              {QStringLiteral("dData"), date},
+                              {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
+            refusal = m_ctx.db.select(tx, kSelectProduct, {{QStringLiteral("cCodigo"), m_loaded}}).isEmpty()
+                          ? StockMessages::kProdutoNaoEncontrado
+                          : StockMessages::kFeitoNaHora;
             return false;
         }
-    } catch (const DbError &e) {
-        m_ctx.messages.warning(StockMessages::kNaoConseguiGravar + e.message());
+        StockService::insertMovement(tx, {.productCode = m_loaded,
+                                          .oper = StockService::kEntry,
+                                          .date = date,
+                                          .value = *value,
+                                          .quantity = *quant,
+                                          .doc = document});
+        CashLedger::debit(tx, date, QStringLiteral("Entrada de Produto:") + m_loaded, *value,
+                          document.left(CashLedger::kDocChars));
+        Funcoes::gravaLog(m_ctx, tx, AuditEvent::EntradaEstoque + m_loaded);
+        return true;
+    });
+    switch (saved.result) {
+    case StockSaving::Outcome::Result::Done:
+        break;
+    case StockSaving::Outcome::Result::Refused:
+        m_ctx.messages.error(refusal);
+        code.clear();
+        m_loaded.clear();
+        m_focus = Focus::Code;
+        return false;
+    case StockSaving::Outcome::Result::Failed:
+        m_ctx.messages.warning(StockMessages::kNaoConseguiGravar + saved.failure);
         return false;
     }
     clear();

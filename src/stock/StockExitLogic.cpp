@@ -13,8 +13,6 @@
 #include "stock/StockSaving.h"
 #include "stock/StockService.h"
 
-#include <stdexcept>
-
 namespace {
 
 // Zero rows: no such product, or fewer units in stock than taken.
@@ -86,74 +84,72 @@ bool StockExitLogic::save()
         m_focus = Focus::Code;
         return false;
     }
-    Decimal quant, unitPrice;
-    try {
-        quant = StockSaving::typedFigure(quantity, 3);
-        unitPrice = StockSaving::typedFigure(price, 2);
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
+    const auto quant = StockSaving::typedFigure(quantity, 3);
+    if (!quant) {
+        m_ctx.messages.error(StockMessages::naoENumero(quantity));
         return false;
     }
-    if (quant.isNegative()) {
+    const auto unitPrice = StockSaving::typedFigure(price, 2);
+    if (!unitPrice) {
+        m_ctx.messages.error(StockMessages::naoENumero(price));
+        return false;
+    }
+    if (quant->isNegative()) {
         m_ctx.messages.error(StockMessages::kQuantidadeNegativa);
         m_focus = Focus::Quantity;
         return false;
     }
-    if (unitPrice.isNegative()) {
+    if (unitPrice->isNegative()) {
         m_ctx.messages.error(StockMessages::kPrecoNegativo);
         return false;
     }
-    Decimal value;
-    try {
-        value = (unitPrice * quant).withScale(2);
-    } catch (const std::overflow_error &e) {
-        m_ctx.messages.error(QString::fromUtf8(e.what()));
+    const auto value = StockSaving::movementValue(*unitPrice, *quant);
+    if (!value) {
+        m_ctx.messages.error(StockMessages::kValorForaDoLimite);
         m_focus = Focus::Quantity;
         return false;
     }
 
     enum class Refusal { None, NoProduct, NotEnoughStock } refusal = Refusal::None;
-    try {
-        const bool done = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
-            // The stock taken only from what the database holds, in the one
-            // write of the product's row, which stays locked until the commit:
-            // no other workstation takes the same units meanwhile. A product
-            // made on the spot keeps no stock and is never short of it.
-            if (m_ctx.db.execute(tx, kTakeStock,
-                                 {{QStringLiteral("nQuant"), quant}, {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
-                refusal =
-                    m_ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From PRODUTOS Where PRO_Codigo=:cCodigo"),
-                                    {{QStringLiteral("cCodigo"), m_loaded}})
-                            .isEmpty()
-                        ? Refusal::NoProduct
-                        : Refusal::NotEnoughStock;
-                return false;
-            }
-            StockService::insertMovement(tx, {.productCode = m_loaded,
-                                              .oper = StockService::kExit,
-                                              .date = date,
-                                              .value = value,
-                                              .quantity = quant,
-                                              .doc = document});
-            CashLedger::credit(tx, date, QStringLiteral("Saída de Produto:") + m_loaded, value,
-                               document.left(CashLedger::kDocChars));
-            Funcoes::gravaLog(m_ctx, tx, AuditEvent::SaidaEstoque + m_loaded);
-            return true;
-        });
-        if (!done) {
-            if (refusal == Refusal::NoProduct) {
-                m_ctx.messages.information(StockMessages::kProdutoNaoEncontrado);
-                code.clear();
-                m_loaded.clear();
-                m_focus = Focus::Code;
-            } else {
-                m_ctx.messages.error(StockMessages::kQuantidadeMaiorQueEstoque);
-                m_focus = Focus::Quantity;
-            }
+    const StockSaving::Outcome saved = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
+        // The stock taken only from what the database holds, in the one
+        // write of the product's row, which stays locked until the commit:
+        // no other workstation takes the same units meanwhile. A product
+        // made on the spot keeps no stock and is never short of it.
+        if (m_ctx.db.execute(tx, kTakeStock,
+                             {{QStringLiteral("nQuant"), *quant}, {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
+            refusal = m_ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From PRODUTOS Where PRO_Codigo=:cCodigo"),
+                                      {{QStringLiteral("cCodigo"), m_loaded}})
+                              .isEmpty()
+                          ? Refusal::NoProduct
+                          : Refusal::NotEnoughStock;
             return false;
         }
-    } catch (const DbError &e) {
-        m_ctx.messages.warning(StockMessages::kNaoConseguiGravar + e.message());
+        StockService::insertMovement(tx, {.productCode = m_loaded,
+                                          .oper = StockService::kExit,
+                                          .date = date,
+                                          .value = *value,
+                                          .quantity = *quant,
+                                          .doc = document});
+        CashLedger::credit(tx, date, QStringLiteral("Saída de Produto:") + m_loaded, *value,
+                           document.left(CashLedger::kDocChars));
+        Funcoes::gravaLog(m_ctx, tx, AuditEvent::SaidaEstoque + m_loaded);
+        return true;
+    });
+    if (saved.result == StockSaving::Outcome::Result::Failed) {
+        m_ctx.messages.warning(StockMessages::kNaoConseguiGravar + saved.failure);
+        return false;
+    }
+    if (saved.result == StockSaving::Outcome::Result::Refused) {
+        if (refusal == Refusal::NoProduct) {
+            m_ctx.messages.information(StockMessages::kProdutoNaoEncontrado);
+            code.clear();
+            m_loaded.clear();
+            m_focus = Focus::Code;
+        } else {
+            m_ctx.messages.error(StockMessages::kQuantidadeMaiorQueEstoque);
+            m_focus = Focus::Quantity;
+        }
         return false;
     }
     clear();
