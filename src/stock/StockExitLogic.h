@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/StockFields.h"
+#include "stock/StockFormLogic.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/StockFields.h"
+#include "stock/StockFormLogic.h"
 
 #include <QDialog>
 #include <memory>
