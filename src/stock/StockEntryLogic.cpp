@@ -13,41 +13,91 @@
 #include "stock/StockSaving.h"
 #include "stock/StockService.h"
 
-#include <stdexcept>
-
 namespace {
 
 const QString kSelectProduct = QStringLiteral("Select * FROM PRODUTOS Where PRO_Codigo=:cCodigo");
 // The product's row written once: another workstation may have just changed
 // the description, unit or notes, so only what the entry changes is written
-// back; the stock moves by the quantity entered (a product made on the spot
-// keeps none), and a product made on the spot takes no entry at all.
-const QString kUpdateProduct = QStringLiteral(
-    "Update Produtos SET PRO_Quant=Case When PRO_FeitoHora='N' Then PRO_Quant + :nQuant Else PRO_Quant End,\n"
-    "PRO_Min=:nMin,PRO_Margem=:nMargem,PRO_PCusto=:nPCusto,PRO_PVenda=:nPVenda,\n"
-    "PRO_EMax=:nEMax,PRO_UComp=:dData\n"
-    "Where PRO_Codigo=:cCodigo And PRO_FeitoHora Is Distinct From 'S'");
+// back (the prices and limits of the fields); the stock moves by the quantity
+// entered (a product made on the spot keeps none), and a product made on the
+// spot takes no entry at all.
+QString productUpdate(const std::vector<StockField> &fields)
+{
+    return QStringLiteral("Update Produtos SET PRO_Quant=Case When PRO_FeitoHora='N' Then PRO_Quant + :nQuant Else "
+                          "PRO_Quant End,\n") +
+           StockFields::productAssignments(fields).join(u',') +
+           QStringLiteral(",PRO_UComp=:dData\nWhere PRO_Codigo=:cCodigo And PRO_FeitoHora Is Distinct From 'S'");
+}
 
 } // namespace
 
 StockEntryLogic::StockEntryLogic(AppContext &ctx)
     : m_ctx(ctx)
 {
+    using Kind = FieldDescription::Kind;
+    m_fields = {
+        {{.column = QStringLiteral("PRO_CODIGO"), .label = QStringLiteral("Código:"), .width = 10}, &code},
+        {{.column = QStringLiteral("PRO_DESCRICAO"), .label = QStringLiteral("Descrição:"), .shownOnly = true},
+         &description},
+        {{.column = QStringLiteral("PRO_UNID"), .label = QStringLiteral("Unidade:"), .shownOnly = true}, &unit},
+        {{.column = QStringLiteral("PRO_QUANT"),
+          .label = QStringLiteral("Quantidade atual em Estoque:"),
+          .kind = Kind::Quantity,
+          .scale = 3,
+          .shownOnly = true},
+         &currentStock},
+        {{.column = StockFields::kQuantity,
+          .label = QStringLiteral("Quantidade:"),
+          .kind = Kind::Quantity,
+          .scale = 3,
+          .parameter = QStringLiteral("nQuant")},
+         &quantity},
+        {{.column = QStringLiteral("MOV_DATA"),
+          .label = QStringLiteral("Data:"),
+          .kind = Kind::Date,
+          .parameter = QStringLiteral("dData")},
+         nullptr,
+         &date},
+        {{.column = QStringLiteral("MOV_DOC"), .label = QStringLiteral("Documento:")}, &document},
+        {{.column = QStringLiteral("PRO_PCUSTO"),
+          .label = QStringLiteral("Preço de Custo:"),
+          .kind = Kind::Money,
+          .parameter = QStringLiteral("nPCusto")},
+         &cost},
+        {{.column = QStringLiteral("PRO_MARGEM"),
+          .label = QStringLiteral("Margem de Lucro:"),
+          .kind = Kind::Percentage,
+          .parameter = QStringLiteral("nMargem")},
+         &margin},
+        {{.column = QStringLiteral("PRO_PVENDA"),
+          .label = QStringLiteral("Preço de Venda:"),
+          .kind = Kind::Money,
+          .parameter = QStringLiteral("nPVenda")},
+         &price},
+        {{.column = QStringLiteral("PRO_MIN"),
+          .label = QStringLiteral("Estoque Mínimo:"),
+          .kind = Kind::Whole,
+          .scale = 0,
+          .parameter = QStringLiteral("nMin")},
+         &minimum},
+        {{.column = QStringLiteral("PRO_EMAX"),
+          .label = QStringLiteral("Estoque Máximo:"),
+          .kind = Kind::Whole,
+          .scale = 0,
+          .parameter = QStringLiteral("nEMax")},
+         &maximum},
+        {{.column = QStringLiteral("PRO_OBS"),
+          .label = QStringLiteral("Observações do Produto:"),
+          .kind = Kind::Memo,
+          .shownOnly = true},
+         &notes},
+    };
     clear();
 }
 
 void StockEntryLogic::clear()
 {
-    code.clear();
-    description.clear();
-    unit.clear();
-    document.clear();
-    notes.clear();
-    currentStock = quantity = BrFormat::number(Decimal(0, 3), 3);
-    date = m_ctx.clock.today();
-    cost = price = BrFormat::money(Decimal(0, 2));
-    margin = BrFormat::percent(Decimal(0, 2));
-    minimum = maximum = QStringLiteral("0");
+    StockFields::clear(m_fields, m_ctx.clock.today());
     m_loaded.clear();
     m_focus = Focus::Code;
 }
@@ -74,17 +124,7 @@ bool StockEntryLogic::leaveCode()
         code.clear();
         return false;
     }
-    const Row r = rows.first();
-    code = r.text(QStringLiteral("PRO_CODIGO"));
-    description = r.text(QStringLiteral("PRO_DESCRICAO"));
-    unit = r.text(QStringLiteral("PRO_UNID"));
-    notes = r.text(QStringLiteral("PRO_OBS"));
-    currentStock = BrFormat::number(r.value(QStringLiteral("PRO_QUANT")).toDecimal(), 3);
-    cost = BrFormat::money(r.value(QStringLiteral("PRO_PCUSTO")).toDecimal());
-    price = BrFormat::money(r.value(QStringLiteral("PRO_PVENDA")).toDecimal());
-    margin = BrFormat::percent(r.value(QStringLiteral("PRO_MARGEM")).toDecimal());
-    minimum = BrFormat::number(r.value(QStringLiteral("PRO_MIN")).toDecimal(), 0);
-    maximum = BrFormat::number(r.value(QStringLiteral("PRO_EMAX")).toDecimal(), 0);
+    StockFields::load(m_fields, rows.first());
     m_loaded = code;
     return true;
 }
@@ -126,65 +166,51 @@ bool StockEntryLogic::save()
         m_focus = Focus::Code;
         return false;
     }
-    Decimal quant, unitCost, newPrice, newMargin, newMin, newMax;
-    try {
-        quant = StockSaving::typedFigure(quantity, 3);
-        unitCost = StockSaving::typedFigure(cost, 2);
-        newPrice = StockSaving::typedFigure(price, 2);
-        newMargin = StockSaving::typedFigure(margin, 2);
-        newMin = StockSaving::typedFigure(minimum, 0);
-        newMax = StockSaving::typedFigure(maximum, 0);
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
+    StockFields::Typed typed = StockFields::read(m_fields);
+    if (!typed.unreadable.isEmpty()) {
+        m_ctx.messages.error(typed.unreadable);
         return false;
     }
-    Decimal value;
-    try {
-        value = (unitCost * quant).withScale(2);
-    } catch (const std::overflow_error &e) {
-        m_ctx.messages.error(QString::fromUtf8(e.what()));
+    const Decimal quant = typed.values.decimal(StockFields::kQuantity);
+    const auto value = StockSaving::movementValue(typed.values.decimal(QStringLiteral("PRO_PCUSTO")), quant);
+    if (!value) {
+        m_ctx.messages.error(StockMessages::kValorForaDoLimite);
         return false;
     }
+    typed.params.set(QStringLiteral("cCodigo"), m_loaded);
 
     QString refusal;
-    try {
-        const bool done = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
-            // The product's row first, the movement's code after it, as every
-            // writer of stock takes them; the row stays locked until the commit.
-            if (m_ctx.db.execute(tx, kUpdateProduct,
-                                 {{QStringLiteral("nQuant"), quant},
-                                  {QStringLiteral("nMin"), newMin},
-                                  {QStringLiteral("nMargem"), newMargin},
-                                  {QStringLiteral("nPCusto"), unitCost},
-                                  {QStringLiteral("nPVenda"), newPrice},
-                                  {QStringLiteral("nEMax"), newMax},
-                                  {QStringLiteral("dData"), date},
-                                  {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
-                refusal = m_ctx.db.select(tx, kSelectProduct, {{QStringLiteral("cCodigo"), m_loaded}}).isEmpty()
-                              ? StockMessages::kProdutoNaoEncontrado
-                              : StockMessages::kFeitoNaHora;
-                return false;
-            }
-            StockService::insertMovement(tx, {.productCode = m_loaded,
-                                              .oper = StockService::kEntry,
-                                              .date = date,
-                                              .value = value,
-                                              .quantity = quant,
-                                              .doc = document});
-            CashLedger::debit(tx, date, QStringLiteral("Entrada de Produto:") + m_loaded, value,
-                              document.left(CashLedger::kDocChars));
-            Funcoes::gravaLog(m_ctx, tx, AuditEvent::EntradaEstoque + m_loaded);
-            return true;
-        });
-        if (!done) {
-            m_ctx.messages.error(refusal);
-            code.clear();
-            m_loaded.clear();
-            m_focus = Focus::Code;
+    const StockSaving::Outcome saved = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
+        // The product's row first, the movement's code after it, as every
+        // writer of stock takes them; the row stays locked until the commit.
+        if (m_ctx.db.execute(tx, productUpdate(m_fields), typed.params) != 1) {
+            refusal = m_ctx.db.select(tx, kSelectProduct, {{QStringLiteral("cCodigo"), m_loaded}}).isEmpty()
+                          ? StockMessages::kProdutoNaoEncontrado
+                          : StockMessages::kFeitoNaHora;
             return false;
         }
-    } catch (const DbError &e) {
-        m_ctx.messages.warning(StockMessages::kNaoConseguiGravar + e.message());
+        StockService::insertMovement(tx, {.productCode = m_loaded,
+                                          .oper = StockService::kEntry,
+                                          .date = date,
+                                          .value = *value,
+                                          .quantity = quant,
+                                          .doc = document});
+        CashLedger::debit(tx, date, QStringLiteral("Entrada de Produto:") + m_loaded, *value,
+                          document.left(CashLedger::kDocChars));
+        Funcoes::gravaLog(m_ctx, tx, AuditEvent::EntradaEstoque + m_loaded);
+        return true;
+    });
+    switch (saved.result) {
+    case StockSaving::Outcome::Result::Done:
+        break;
+    case StockSaving::Outcome::Result::Refused:
+        m_ctx.messages.error(refusal);
+        code.clear();
+        m_loaded.clear();
+        m_focus = Focus::Code;
+        return false;
+    case StockSaving::Outcome::Result::Failed:
+        m_ctx.messages.warning(StockMessages::kNaoConseguiGravar + saved.failure);
         return false;
     }
     clear();

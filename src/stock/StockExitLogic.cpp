@@ -1,6 +1,5 @@
 #include "stock/StockExitLogic.h"
 
-#include "values/BrFormat.h"
 #include "app/AppContext.h"
 #include "app/Clock.h"
 #include "db/Database.h"
@@ -12,8 +11,6 @@
 #include "stock/StockMessages.h"
 #include "stock/StockSaving.h"
 #include "stock/StockService.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -27,18 +24,37 @@ const QString kTakeStock = QStringLiteral(
 StockExitLogic::StockExitLogic(AppContext &ctx)
     : m_ctx(ctx)
 {
+    using Kind = FieldDescription::Kind;
+    m_fields = {
+        {{.column = QStringLiteral("PRO_CODIGO"), .label = QStringLiteral("Código:"), .width = 10}, &code},
+        // Description and unit may be typed over but are never saved.
+        {{.column = QStringLiteral("PRO_DESCRICAO"), .label = QStringLiteral("Descrição:")}, &description},
+        {{.column = QStringLiteral("PRO_UNID"), .label = QStringLiteral("Unidade:")}, &unit},
+        // Shown only: the quantity check reads the stock the database holds.
+        {{.column = QStringLiteral("PRO_QUANT"),
+          .label = QStringLiteral("Quantidade Atual no Estoque:"),
+          .kind = Kind::Quantity,
+          .scale = 3,
+          .shownOnly = true},
+         &currentStock},
+        {{.column = StockFields::kQuantity,
+          .label = QStringLiteral("Quantidade:"),
+          .kind = Kind::Quantity,
+          .scale = 3,
+          .parameter = QStringLiteral("nQuant")},
+         &quantity},
+        {{.column = QStringLiteral("MOV_DATA"), .label = QStringLiteral("Data:"), .kind = Kind::Date}, nullptr, &date},
+        // The value's unit figure, never written to the product.
+        {{.column = QStringLiteral("PRO_PVENDA"), .label = QStringLiteral("Preço de Venda:"), .kind = Kind::Money},
+         &price},
+        {{.column = QStringLiteral("MOV_DOC"), .label = QStringLiteral("Documento:")}, &document},
+    };
     clear();
 }
 
 void StockExitLogic::clear()
 {
-    code.clear();
-    description.clear();
-    unit.clear();
-    document.clear();
-    currentStock = quantity = BrFormat::number(Decimal(0, 3), 3);
-    date = m_ctx.clock.today();
-    price = BrFormat::money(Decimal(0, 2));
+    StockFields::clear(m_fields, m_ctx.clock.today());
     m_loaded.clear();
     m_focus = Focus::Code;
 }
@@ -66,12 +82,7 @@ bool StockExitLogic::leaveCode()
         code.clear();
         return false;
     }
-    const Row r = rows.first();
-    code = r.text(QStringLiteral("PRO_CODIGO"));
-    description = r.text(QStringLiteral("PRO_DESCRICAO"));
-    unit = r.text(QStringLiteral("PRO_UNID"));
-    currentStock = BrFormat::number(r.value(QStringLiteral("PRO_QUANT")).toDecimal(), 3);
-    price = BrFormat::money(r.value(QStringLiteral("PRO_PVENDA")).toDecimal());
+    StockFields::load(m_fields, rows.first());
     m_loaded = code;
     return true;
 }
@@ -86,14 +97,13 @@ bool StockExitLogic::save()
         m_focus = Focus::Code;
         return false;
     }
-    Decimal quant, unitPrice;
-    try {
-        quant = StockSaving::typedFigure(quantity, 3);
-        unitPrice = StockSaving::typedFigure(price, 2);
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
+    StockFields::Typed typed = StockFields::read(m_fields);
+    if (!typed.unreadable.isEmpty()) {
+        m_ctx.messages.error(typed.unreadable);
         return false;
     }
+    const Decimal quant = typed.values.decimal(StockFields::kQuantity);
+    const Decimal unitPrice = typed.values.decimal(QStringLiteral("PRO_PVENDA"));
     if (quant.isNegative()) {
         m_ctx.messages.error(StockMessages::kQuantidadeNegativa);
         m_focus = Focus::Quantity;
@@ -103,57 +113,54 @@ bool StockExitLogic::save()
         m_ctx.messages.error(StockMessages::kPrecoNegativo);
         return false;
     }
-    Decimal value;
-    try {
-        value = (unitPrice * quant).withScale(2);
-    } catch (const std::overflow_error &e) {
-        m_ctx.messages.error(QString::fromUtf8(e.what()));
+    const auto value = StockSaving::movementValue(unitPrice, quant);
+    if (!value) {
+        m_ctx.messages.error(StockMessages::kValorForaDoLimite);
         m_focus = Focus::Quantity;
         return false;
     }
 
+    typed.params.set(QStringLiteral("cCodigo"), m_loaded);
+
     enum class Refusal { None, NoProduct, NotEnoughStock } refusal = Refusal::None;
-    try {
-        const bool done = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
-            // The stock taken only from what the database holds, in the one
-            // write of the product's row, which stays locked until the commit:
-            // no other workstation takes the same units meanwhile. A product
-            // made on the spot keeps no stock and is never short of it.
-            if (m_ctx.db.execute(tx, kTakeStock,
-                                 {{QStringLiteral("nQuant"), quant}, {QStringLiteral("cCodigo"), m_loaded}}) != 1) {
-                refusal =
-                    m_ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From PRODUTOS Where PRO_Codigo=:cCodigo"),
-                                    {{QStringLiteral("cCodigo"), m_loaded}})
-                            .isEmpty()
-                        ? Refusal::NoProduct
-                        : Refusal::NotEnoughStock;
-                return false;
-            }
-            StockService::insertMovement(tx, {.productCode = m_loaded,
-                                              .oper = StockService::kExit,
-                                              .date = date,
-                                              .value = value,
-                                              .quantity = quant,
-                                              .doc = document});
-            CashLedger::credit(tx, date, QStringLiteral("Saída de Produto:") + m_loaded, value,
-                               document.left(CashLedger::kDocChars));
-            Funcoes::gravaLog(m_ctx, tx, AuditEvent::SaidaEstoque + m_loaded);
-            return true;
-        });
-        if (!done) {
-            if (refusal == Refusal::NoProduct) {
-                m_ctx.messages.information(StockMessages::kProdutoNaoEncontrado);
-                code.clear();
-                m_loaded.clear();
-                m_focus = Focus::Code;
-            } else {
-                m_ctx.messages.error(StockMessages::kQuantidadeMaiorQueEstoque);
-                m_focus = Focus::Quantity;
-            }
+    const StockSaving::Outcome saved = StockSaving::runRetryingConflicts(m_ctx.db, [&](Transaction &tx) {
+        // The stock taken only from what the database holds, in the one
+        // write of the product's row, which stays locked until the commit:
+        // no other workstation takes the same units meanwhile. A product
+        // made on the spot keeps no stock and is never short of it.
+        if (m_ctx.db.execute(tx, kTakeStock, typed.params) != 1) {
+            refusal = m_ctx.db.select(tx, QStringLiteral("Select PRO_Codigo From PRODUTOS Where PRO_Codigo=:cCodigo"),
+                                      {{QStringLiteral("cCodigo"), m_loaded}})
+                              .isEmpty()
+                          ? Refusal::NoProduct
+                          : Refusal::NotEnoughStock;
             return false;
         }
-    } catch (const DbError &e) {
-        m_ctx.messages.warning(StockMessages::kNaoConseguiGravar + e.message());
+        StockService::insertMovement(tx, {.productCode = m_loaded,
+                                          .oper = StockService::kExit,
+                                          .date = date,
+                                          .value = *value,
+                                          .quantity = quant,
+                                          .doc = document});
+        CashLedger::credit(tx, date, QStringLiteral("Saída de Produto:") + m_loaded, *value,
+                           document.left(CashLedger::kDocChars));
+        Funcoes::gravaLog(m_ctx, tx, AuditEvent::SaidaEstoque + m_loaded);
+        return true;
+    });
+    if (saved.result == StockSaving::Outcome::Result::Failed) {
+        m_ctx.messages.warning(StockMessages::kNaoConseguiGravar + saved.failure);
+        return false;
+    }
+    if (saved.result == StockSaving::Outcome::Result::Refused) {
+        if (refusal == Refusal::NoProduct) {
+            m_ctx.messages.information(StockMessages::kProdutoNaoEncontrado);
+            code.clear();
+            m_loaded.clear();
+            m_focus = Focus::Code;
+        } else {
+            m_ctx.messages.error(StockMessages::kQuantidadeMaiorQueEstoque);
+            m_focus = Focus::Quantity;
+        }
         return false;
     }
     clear();

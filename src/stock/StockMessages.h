@@ -12,6 +12,9 @@ inline const QString kQuantidadeMaiorQueEstoque =
     QStringLiteral("Quantidade tem que ser igual ou menor que a Quantidade Atual em Estoque");
 inline const QString kQuantidadeNegativa = QStringLiteral("A Quantidade não pode ser menor que zero");
 inline const QString kPrecoNegativo = QStringLiteral("O Preço de Venda não pode ser menor que zero");
+// A typed figure that cannot be read, and a value past what a figure holds.
+inline QString naoENumero(const QString &typed) { return QStringLiteral("'%1' não é um número válido").arg(typed); }
+inline const QString kValorForaDoLimite = QStringLiteral("Valor numérico fora do limite permitido");
 inline const QString kProdutoNaoCadastrado = QStringLiteral("Produto não Cadastrado");
 inline const QString kConfirmaExcluir = QStringLiteral("Tem certeza que deseja Excluir essa Movimentação ?");
 inline const QString kConfirmaExcluirReverter =

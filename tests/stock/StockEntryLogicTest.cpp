@@ -206,6 +206,53 @@ TEST_F(StockEntryLogicTest, AFailureRollsEverythingBack)
     EXPECT_EQ(logic.loadedCode(), code("5"));
 }
 
+// A figure that cannot be read, in any field that is saved, or a value past
+// what a figure holds, is told with the same text and writes nothing: no
+// movement, no cash entry, neither the stock nor the prices of the product.
+TEST_F(StockEntryLogicTest, BadFiguresWriteNothing)
+{
+    struct Case {
+        const char *name;
+        QString StockEntryLogic::*field;
+        const char *typed;
+        QString message;
+    };
+    const QString tooLong = QStringLiteral("12345678901234567");
+    const Case cases[] = {
+        {"quantity", &StockEntryLogic::quantity, "1,2,3", QStringLiteral("'1,2,3' não é um número válido")},
+        {"cost", &StockEntryLogic::cost, "12345678901234567",
+         QStringLiteral("'%1' não é um número válido").arg(tooLong)},
+        {"margin", &StockEntryLogic::margin, "--", QStringLiteral("'--' não é um número válido")},
+        {"sale price", &StockEntryLogic::price, "5-", QStringLiteral("'5-' não é um número válido")},
+        {"minimum", &StockEntryLogic::minimum, "", QStringLiteral("'' não é um número válido")},
+        {"maximum", &StockEntryLogic::maximum, "x", QStringLiteral("'x' não é um número válido")},
+        {"value too large", &StockEntryLogic::quantity, "999999999999999",
+         QStringLiteral("Valor numérico fora do limite permitido")},
+    };
+    addProduct(code("1"), "5", "N", "1", "2");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        StockEntryLogic logic(ctx);
+        load(logic, "1");
+        logic.quantity = QStringLiteral("2");
+        logic.cost = QStringLiteral("R$ 3,00");
+        logic.price = QStringLiteral("R$ 4,50");
+        logic.*c.field = QString::fromLatin1(c.typed);
+        EXPECT_FALSE(logic.save());
+        EXPECT_TRUE(messages.showedOnly(Kind::Error, c.message)) << messages.shown().value(0).text.toStdString();
+        EXPECT_EQ(logic.loadedCode(), code("1"));
+        EXPECT_EQ(count("Mov_Estq"), 0);
+        EXPECT_EQ(count("Caixa"), 0);
+        const Row p =
+            db.select(QStringLiteral("Select * From Produtos Where PRO_Codigo=:c"), {{"c", code("1")}}).first();
+        EXPECT_EQ(p.text("PRO_QUANT"), QStringLiteral("5.000"));
+        EXPECT_EQ(p.text("PRO_PCUSTO"), QStringLiteral("1.00"));
+        EXPECT_EQ(p.text("PRO_PVENDA"), QStringLiteral("2.00"));
+        EXPECT_TRUE(p.value("PRO_UCOMP").isNull());
+    }
+}
+
 TEST_F(StockEntryLogicTest, CostMarginAndPriceFollowEachOther)
 {
     StockEntryLogic logic(ctx);

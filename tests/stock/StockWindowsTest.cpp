@@ -162,4 +162,37 @@ TEST_F(StockWindowsTest, EntryWalkedWithEnterAlone)
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.shown().value(0).text.toStdString();
 }
 
+// The exit walked with Enter: its description and unit may be typed over, the
+// current stock is skipped; a quantity above the stock is refused, nothing is
+// written and the focus goes back to the quantity.
+TEST_F(StockWindowsTest, ExitWalkedWithEnterAndRefusedBackOnTheQuantity)
+{
+    addProduct(code("7"), "5", "N", "2", "4");
+    std::vector<QString> walk;
+    QString current;
+    whenModal<TfSaida_Estq>([&](TfSaida_Estq &w) {
+        activate(w);
+        QCoreApplication::processEvents();
+        walk.push_back(focusedField(w));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        for (int i = 0; i < 3; ++i)
+            walk.push_back(press(w, Qt::Key_Return));
+        current = textOf(w, "PRO_QUANT");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+        for (int i = 0; i < 4; ++i)
+            walk.push_back(press(w, Qt::Key_Return));
+        walk.push_back(press(w, Qt::Key_Return)); // on "Gravar": refused
+        w.reject();
+    });
+    choose({QStringLiteral("Movimentação de Estoque"), QStringLiteral("Saída")});
+    const std::vector<QString> expected{"PRO_CODIGO", "PRO_DESCRICAO", "PRO_UNID", "MOV_QUANT", "MOV_DATA",
+                                        "PRO_PVENDA", "MOV_DOC",       "Gravar",   "MOV_QUANT"};
+    EXPECT_EQ(walk, expected);
+    EXPECT_EQ(current, QStringLiteral("5,000"));
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Error, StockMessages::kQuantidadeMaiorQueEstoque))
+        << messages.shown().value(0).text.toStdString();
+    EXPECT_EQ(stock(code("7")), QStringLiteral("5.000"));
+    EXPECT_TRUE(movements().isEmpty());
+}
+
 } // namespace

@@ -11,27 +11,31 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-StockForm::StockForm(const QString &caption, const QString &title, QWidget *parent)
+StockForm::StockForm(const Shape &shape, std::unique_ptr<StockFormLogic> logic, LookupWindow &lookup, QWidget *parent)
     : QDialog(parent)
+    , m_logic(std::move(logic))
 {
-    setWindowTitle(caption);
+    setWindowTitle(shape.caption);
     WindowConventions::noTitleBarButtons(this);
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(title, this);
+    auto *heading = new QLabel(shape.title, this);
     heading->setFont(ControlFonts::bold(12));
     layout->addWidget(heading);
     m_form = new QFormLayout;
     layout->addLayout(m_form);
 
+    const std::vector<StockField> &fields = m_logic->fields();
+    const FieldDescription &codeField = fields.front().description;
     m_code = new TEditV(this, Qt::AlignRight);
-    m_code->setObjectName(QStringLiteral("PRO_CODIGO"));
-    m_code->setMaxLength(10);
+    m_code->setObjectName(codeField.column);
+    m_code->setMaxLength(codeField.width);
     m_lookup = new QToolButton(this);
     m_lookup->setObjectName(QStringLiteral("BuscaProduto"));
     m_lookup->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -40,7 +44,7 @@ StockForm::StockForm(const QString &caption, const QString &title, QWidget *pare
     codeRow->addWidget(m_code);
     codeRow->addWidget(m_lookup);
     codeRow->addStretch();
-    m_form->addRow(QStringLiteral("Código:"), codeRow);
+    m_form->addRow(codeField.label, codeRow);
 
     auto *buttons = new QHBoxLayout;
     auto button = [&](const QString &text) {
@@ -56,44 +60,60 @@ StockForm::StockForm(const QString &caption, const QString &title, QWidget *pare
     layout->addLayout(buttons);
     connect(m_fechar, &QPushButton::clicked, this, &QDialog::reject);
     WindowConventions::enterMovesOn(this);
+
+    m_editors.push_back(m_code);
+    for (auto f = fields.begin() + 1; f != fields.end(); ++f)
+        m_editors.push_back(addField(f->description, shape.plainFigures));
+    chainTabOrder();
+    // A product's description and the field labels read whole.
+    setMinimumWidth(560);
+    WindowConventions::focusHighlight(this);
+    connectSteps(lookup, shape.origem);
 }
 
-TEditV *StockForm::addLine(const QString &name, const QString &label)
+QWidget *StockForm::addField(const FieldDescription &f, bool plainFigures)
 {
-    auto *e = new TEditV(this);
-    e->setObjectName(name);
-    addRow(label, e);
-    return e;
+    using Kind = FieldDescription::Kind;
+    QWidget *editor = nullptr;
+    if (f.kind == Kind::Date) {
+        editor = DatePicker::make(this, f.column);
+    } else if (f.kind == Kind::Memo) {
+        auto *memo = new QPlainTextEdit(this);
+        memo->setReadOnly(f.shownOnly);
+        editor = memo;
+    } else {
+        auto *line = new TEditV(this);
+        if (f.isNumber() && !plainFigures) {
+            if (f.kind == Kind::Money)
+                line->makeMoney();
+            else if (f.kind == Kind::Percentage)
+                line->makePercentage();
+            else if (f.kind == Kind::Quantity)
+                line->makeQuantity();
+            else
+                line->makeWhole();
+            line->setAlignment(Qt::AlignRight);
+        }
+        if (f.width > 0)
+            line->setMaxLength(f.width);
+        line->setReadOnly(f.shownOnly);
+        editor = line;
+    }
+    editor->setObjectName(f.column);
+    // Shown only: skipped by Tab and Enter.
+    if (f.shownOnly)
+        editor->setFocusPolicy(Qt::NoFocus);
+    m_form->addRow(f.label, editor);
+    return editor;
 }
 
-TEditV *StockForm::addShown(const QString &name, const QString &label)
-{
-    TEditV *e = addLine(name, label);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QDateEdit *StockForm::addDate(const QString &name, const QString &label)
-{
-    QDateEdit *date = DatePicker::make(this, name);
-    addRow(label, date);
-    return date;
-}
-
-void StockForm::addRow(const QString &label, QWidget *field)
-{
-    m_form->addRow(label, field);
-    m_fields.push_back(field);
-}
-
-void StockForm::finishForm()
+void StockForm::chainTabOrder()
 {
     // Only the fields a person types in are chained: ordering a shown-only
     // field (no focus) after the code made Enter leap from the code to "Gravar".
     QWidget *previous = m_code;
-    for (QWidget *w : m_fields) {
-        if (w->focusPolicy() == Qt::NoFocus)
+    for (QWidget *w : m_editors) {
+        if (w == m_code || w->focusPolicy() == Qt::NoFocus)
             continue;
         setTabOrder(previous, w);
         previous = w;
@@ -103,32 +123,66 @@ void StockForm::finishForm()
         setTabOrder(previous, b);
         previous = b;
     }
-    // A product's description and the field labels read whole.
-    setMinimumWidth(560);
-    WindowConventions::focusHighlight(this);
 }
 
-void StockForm::connectProductSteps(LookupWindow &lookup, const QString &origem, QWidget *quantity)
+QWidget *StockForm::field(const QString &column) const
 {
-    m_quantity = quantity;
+    const std::vector<StockField> &fields = m_logic->fields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].description.column.compare(column, Qt::CaseInsensitive) == 0)
+            return m_editors[i];
+    return nullptr;
+}
+
+void StockForm::pull()
+{
+    const std::vector<StockField> &fields = m_logic->fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const StockField &f = fields[i];
+        if (f.description.shownOnly)
+            continue;
+        if (f.date)
+            *f.date = static_cast<QDateEdit *>(m_editors[i])->date();
+        else if (auto *line = qobject_cast<QLineEdit *>(m_editors[i]))
+            *f.text = line->text();
+    }
+}
+
+void StockForm::push()
+{
+    const std::vector<StockField> &fields = m_logic->fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const StockField &f = fields[i];
+        if (f.date)
+            static_cast<QDateEdit *>(m_editors[i])->setDate(*f.date);
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(m_editors[i]))
+            memo->setPlainText(*f.text);
+        else if (auto *line = qobject_cast<QLineEdit *>(m_editors[i]))
+            line->setText(*f.text);
+    }
+}
+
+void StockForm::connectSteps(LookupWindow &lookup, const QString &origem)
+{
+    // The product lookup (F5 or its button) hands its code back under `origem`.
     LookupCodeField::attach({.field = m_code,
                              .button = m_lookup,
                              .origem = origem,
                              .lookup = [&lookup]() -> LookupWindow & { return lookup; },
                              .leave = [this]() -> QWidget * {
                                  pull();
-                                 const bool ok = leaveCode();
+                                 const bool ok = m_logic->leaveCode();
                                  push();
                                  return ok ? nullptr : m_code;
                              }});
     connect(m_gravar, &QPushButton::clicked, this, [this] {
         pull();
-        const bool saved = save();
+        const bool saved = m_logic->save();
         push();
-        focusOn(saved ? StockFocus::Code : focusAfterFailedSave());
+        focusOn(saved ? StockFocus::Code : m_logic->focusAfterSave());
     });
     connect(m_limpa, &QPushButton::clicked, this, [this] {
-        clearLogic();
+        m_logic->clear();
         push();
         focusOn(StockFocus::Code);
     });
@@ -137,7 +191,7 @@ void StockForm::connectProductSteps(LookupWindow &lookup, const QString &origem,
 void StockForm::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        clearLogic();
+        m_logic->clear();
         push();
         focusOn(StockFocus::Code);
     }
@@ -148,6 +202,6 @@ void StockForm::focusOn(StockFocus focus)
 {
     if (focus == StockFocus::Code)
         m_code->setFocus();
-    else if (focus == StockFocus::Quantity && m_quantity)
-        m_quantity->setFocus();
+    else if (focus == StockFocus::Quantity)
+        field(StockFields::kQuantity)->setFocus();
 }

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "stock/StockFocus.h"
+#include "stock/StockFormLogic.h"
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class LookupWindow;
-class QDateEdit;
 class QFormLayout;
-class QHBoxLayout;
-class QLabel;
 class QPushButton;
 class QToolButton;
 class TEditV;
 
 // The shape of the stock entry and exit windows: a bold title line, a form of
-// labelled fields, the product code with its lookup button, and the buttons
-// "Gravar", "Limpa", "Fechar". Enter moves to the next field, the focused
-// field is highlighted, and the window has no title-bar buttons.
+// labelled fields built from the logic's field descriptions (the product
+// code, with its lookup button, first), and the buttons "Gravar", "Limpa",
+// "Fechar". Enter moves to the next field, the focused field is highlighted,
+// and the window has no title-bar buttons. The window owns its logic.
 class StockForm : public QDialog
 {
     Q_OBJECT
@@ -27,42 +26,38 @@ public:
     QPushButton *gravarButton() const { return m_gravar; }
     QPushButton *limpaButton() const { return m_limpa; }
     QPushButton *fecharButton() const { return m_fechar; }
+    // The control of a field, by its column (also its object name).
+    QWidget *field(const QString &column) const;
 
 protected:
-    StockForm(const QString &caption, const QString &title, QWidget *parent);
+    struct Shape {
+        QString caption;
+        QString title;
+        QString origem; // the product lookup hands its code back under this tag
+        // Figures typed as plain text instead of formatted number fields.
+        bool plainFigures = false;
+    };
+    StockForm(const Shape &shape, std::unique_ptr<StockFormLogic> logic, LookupWindow &lookup, QWidget *parent);
 
-    // Field builders; each field is named after its column.
-    TEditV *addLine(const QString &name, const QString &label);
-    // Shown only: read-only and skipped by Tab.
-    TEditV *addShown(const QString &name, const QString &label);
-    QDateEdit *addDate(const QString &name, const QString &label);
-    void addRow(const QString &label, QWidget *field);
-    // Called once every field exists.
-    void finishForm();
-    // The steps both windows take alike, over the window's own logic: the
-    // product lookup (F5 or its button) handing its code back under `origem`,
-    // leaving the code, "Gravar", "Limpa", and a fresh start at each showing.
-    void connectProductSteps(LookupWindow &lookup, const QString &origem, QWidget *quantity);
+    StockFormLogic &formLogic() const { return *m_logic; }
+    // Fields to the logic and back.
+    void pull();
+    void push();
+
     void showEvent(QShowEvent *event) override;
 
-    // Fields to the logic and back.
-    virtual void pull() = 0;
-    virtual void push() = 0;
-    // The logic's steps: false when the code was refused or nothing saved.
-    virtual bool leaveCode() = 0;
-    virtual bool save() = 0;
-    virtual StockFocus focusAfterFailedSave() const = 0;
-    virtual void clearLogic() = 0;
-
 private:
+    QWidget *addField(const FieldDescription &field, bool plainFigures);
+    void chainTabOrder();
+    void connectSteps(LookupWindow &lookup, const QString &origem);
     void focusOn(StockFocus focus);
 
+    std::unique_ptr<StockFormLogic> m_logic;
     QFormLayout *m_form;
-    TEditV *m_code;
-    QToolButton *m_lookup;
+    TEditV *m_code = nullptr;
+    QToolButton *m_lookup = nullptr;
     QPushButton *m_gravar;
     QPushButton *m_limpa;
     QPushButton *m_fechar;
-    std::vector<QWidget *> m_fields; // in tab order
-    QWidget *m_quantity = nullptr;
+    std::vector<QWidget *> m_editors; // one for each of the logic's fields, code first
 };

@@ -16,17 +16,5 @@ public:
     // The product lookup hands its code back under kOrigem.
     TfSaida_Estq(AppContext &ctx, LookupWindow &productLookup, QWidget *parent = nullptr);
 
-    StockExitLogic &logic() { return m_logic; }
-
-private:
-    void pull() override;
-    void push() override;
-    bool leaveCode() override { return m_logic.leaveCode(); }
-    bool save() override { return m_logic.save(); }
-    StockFocus focusAfterFailedSave() const override { return m_logic.focusAfterSave(); }
-    void clearLogic() override { m_logic.clear(); }
-
-    StockExitLogic m_logic;
-    TEditV *m_description, *m_unit, *m_current, *m_quantity, *m_price, *m_document;
-    QDateEdit *m_date;
+    StockExitLogic &logic() const { return static_cast<StockExitLogic &>(formLogic()); }
 };
