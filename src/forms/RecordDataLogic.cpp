@@ -219,7 +219,7 @@ RecordSaveResult RecordDataLogic::write(RecordSave::Write write)
 {
     const RecordSave::Outcome outcome = RecordSave::run(
         m_ctx, m_desc, write, code(), [this, write](Params &p) { bind(p, write); },
-        [this, write](Transaction &tx, const QString &code) { alongside(tx, write, code); });
+        [this, write](Transaction &tx, const QString &code) { return alongside(tx, write, code); });
     if (!outcome.ok)
         return {};
     return saved(write, outcome);

@@ -89,8 +89,12 @@ protected:
     // The statement's parameters beyond the described fields and the code.
     virtual void bindExtra(Params &, RecordSave::Write) const {}
     // Inside the write's transaction, after its statement: the rows the record
-    // brings with it. A DbError thrown here rolls the whole write back.
-    virtual void alongside(Transaction &, RecordSave::Write, const QString & /*code*/) {}
+    // brings with it. A refusal given back (or a DbError from the database)
+    // rolls the whole write back; the refusal is shown as the write's failure.
+    virtual std::optional<QString> alongside(Transaction &, RecordSave::Write, const QString & /*code*/)
+    {
+        return std::nullopt;
+    }
     // What the window does after a successful write.
     virtual RecordSaveResult saved(RecordSave::Write write, const RecordSave::Outcome &outcome);
 

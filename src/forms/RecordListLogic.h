@@ -56,6 +56,10 @@ struct ListDescription {
     std::vector<GridColumn> columns;
     bool striped = true;
     bool titleBarButtons = false;
+    // Own: the program's own buttons (TBitBtnV, TRadioButtonV), and the focus
+    // left where the window puts it on showing instead of in the search field.
+    enum class Controls { Plain, Own };
+    Controls controls = Controls::Plain;
     // Module codes behind "Novo", "Altera", "Exclui", "Consulta"; empty for lookups.
     QStringList gateCodes;
     QString addButtonCaption = QStringLiteral("Novo");

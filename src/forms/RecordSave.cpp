@@ -59,10 +59,11 @@ bool allocates(const RecordDescription &d)
     return d.code.form == CodePolicy::Form::Digits && !d.maxStatement().isEmpty();
 }
 
-// One attempt in one transaction; throws DbError.
-void attempt(AppContext &ctx, const RecordDescription &d, Write write, Outcome &out, bool forceNewCode,
-             const std::function<void(Params &)> &bind,
-             const std::function<void(Transaction &, const QString &)> &alongside)
+// One attempt in one transaction; gives back the refusal of `alongside` (rolled
+// back), throws DbError.
+std::optional<QString> attempt(AppContext &ctx, const RecordDescription &d, Write write, Outcome &out,
+                               bool forceNewCode, const std::function<void(Params &)> &bind,
+                               const std::function<std::optional<QString>(Transaction &, const QString &)> &alongside)
 {
     Transaction tx(ctx.db);
     if (write == Write::Insert && allocates(d) &&
@@ -78,10 +79,12 @@ void attempt(AppContext &ctx, const RecordDescription &d, Write write, Outcome &
     if (write != Write::Insert && rows == 0)
         throw DbError(DbError::Category::General, d.failure.missing.isEmpty() ? vanishedText() : d.failure.missing);
     if (alongside)
-        alongside(tx, out.code);
+        if (std::optional<QString> refusal = alongside(tx, out.code))
+            return refusal;
     if (!auditOf(d, write).isEmpty())
         Funcoes::gravaLog(ctx, tx, auditOf(d, write) + out.code);
     tx.commit();
+    return std::nullopt;
 }
 
 void report(AppContext &ctx, const RecordDescription &d, Write write, const QString &error)
@@ -99,13 +102,14 @@ QString vanishedText() { return QStringLiteral("O registro não existe mais (out
 
 Outcome run(AppContext &ctx, const RecordDescription &description, Write write, const QString &code,
             const std::function<void(Params &)> &bind,
-            const std::function<void(Transaction &, const QString &)> &alongside)
+            const std::function<std::optional<QString>(Transaction &, const QString &)> &alongside)
 {
     Outcome out;
     out.code = code;
+    std::optional<QString> refusal;
     for (int tryNo = 1;; ++tryNo) {
         try {
-            attempt(ctx, description, write, out, tryNo > 1, bind, alongside);
+            refusal = attempt(ctx, description, write, out, tryNo > 1, bind, alongside);
             break;
         } catch (const DbError &e) {
             // Another workstation inserted the same code between the test and the insert.
@@ -119,6 +123,10 @@ Outcome run(AppContext &ctx, const RecordDescription &description, Write write, 
             report(ctx, description, write, QStringLiteral("Valor fora dos limites do campo."));
             return out;
         }
+    }
+    if (refusal) {
+        report(ctx, description, write, *refusal);
+        return out;
     }
     out.ok = true;
     if (out.codeChanged)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct AppContext;
 struct RecordDescription;
@@ -28,10 +29,11 @@ struct Outcome {
 // rollback; "Novo Código:" is shown after the commit. Nothing is thrown.
 // `bind` adds the parameters of the statement but the code. `alongside`, when
 // given, runs in the same transaction after the statement and before the audit
-// line, with the code written (the rows a record brings with it).
+// line, with the code written (the rows a record brings with it); a text it
+// gives back refuses the write, which is rolled back and reported as a failure.
 Outcome run(AppContext &ctx, const RecordDescription &description, Write write, const QString &code,
             const std::function<void(Params &)> &bind,
-            const std::function<void(Transaction &, const QString &code)> &alongside = {});
+            const std::function<std::optional<QString>(Transaction &, const QString &code)> &alongside = {});
 
 // The text a write that touched no row fails with.
 QString vanishedText();

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "app/MessageService.h"
 #include "forms/ColumnFormats.h"
 
@@ -36,7 +37,7 @@ UserRules::Pick ConsultaLogLogic::leaveLogin(const QString &typed)
     return UserRules::pickByLogin(m_ctx.db, m_ctx.messages, typed, kLoginNaoCadastrado);
 }
 
-void ConsultaLogLogic::filtrar(const QString &codigo, const QDate &inicial, const QDate &final)
+bool ConsultaLogLogic::filtrar(const QString &codigo, const QDate &inicial, const QDate &final)
 {
     // The dates go as dates: a day's lines are found whatever their time.
     Params params{{QStringLiteral("DataInicialC"), inicial}, {QStringLiteral("DataFinalC"), final}};
@@ -46,7 +47,14 @@ void ConsultaLogLogic::filtrar(const QString &codigo, const QDate &inicial, cons
         params.set(QStringLiteral("CodUserC"), UserRules::normaliseCode(codigo));
     }
     sql += QStringLiteral("l.LOG_Data Between :DataInicialC and :DataFinalC") + kOrder;
-    Transaction tx(m_ctx.db, Transaction::Access::ReadOnly);
-    m_rows = m_ctx.db.select(tx, sql, params);
-    tx.commit();
+    try {
+        Transaction tx(m_ctx.db, Transaction::Access::ReadOnly);
+        ResultSet rows = m_ctx.db.select(tx, sql, params);
+        tx.commit();
+        m_rows = std::move(rows);
+    } catch (const DbError &e) {
+        m_ctx.messages.error(e.message());
+        return false;
+    }
+    return true;
 }

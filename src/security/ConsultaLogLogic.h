@@ -29,8 +29,9 @@ public:
     // Leaving the code or the login field.
     UserRules::Pick leaveCode(const QString &typed);
     UserRules::Pick leaveLogin(const QString &typed);
-    // "Filtrar": a blank code reads every user's lines. Throws DbError.
-    void filtrar(const QString &codigo, const QDate &inicial, const QDate &final);
+    // "Filtrar": a blank code reads every user's lines. False, after the
+    // database's error was shown, when they cannot be read (rows() unchanged).
+    bool filtrar(const QString &codigo, const QDate &inicial, const QDate &final);
     // The last result; empty until the first "Filtrar".
     const ResultSet &rows() const { return m_rows; }
 

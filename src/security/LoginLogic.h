@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 struct AppContext;
 
@@ -20,12 +21,15 @@ public:
     {}
 
     // "Entrar": true when the user was found (CodUsuario and LoginUsuario set;
-    // the window closes); otherwise the warning and the window stays.
+    // the window closes); otherwise the warning (or the database's error) and
+    // the window stays.
     bool entrar(const QString &login, const QString &senha);
-    // The check that runs on every way of closing except "Cancelar": true lets
-    // the window close with CodUsuario set; false shows the warning and
-    // requests the end of the program (the window closes all the same).
-    bool closingCheck(const QString &login, const QString &senha);
+    // The check that runs on every way of closing except "Cancelar". Known:
+    // the window closes with CodUsuario set. Unknown: the warning was shown and
+    // the end of the program requested (the window closes all the same).
+    // Failed: the database's error was shown; the window stays open.
+    enum class Closing { Known, Unknown, Failed };
+    Closing closingCheck(const QString &login, const QString &senha);
     // "Cancelar": requests the end of the program at once, without a message.
     void cancelar() { m_endRequested = true; }
 
@@ -39,7 +43,8 @@ private:
         QString codigo;
         QString login;
     };
-    User lookup(const QString &login, const QString &senha);
+    // Nullopt after the database's error was shown.
+    std::optional<User> lookup(const QString &login, const QString &senha);
 
     AppContext &m_ctx;
     bool m_endRequested = false;

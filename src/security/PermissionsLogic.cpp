@@ -32,14 +32,19 @@ UserRules::Pick PermissionsLogic::leaveCode(const QString &typed)
     return UserRules::pickByCode(m_ctx.db, m_ctx.messages, typed, kNaoCadastrado);
 }
 
-bool PermissionsLogic::mostrar(const QString &codigo)
+PermissionsLogic::Shown PermissionsLogic::mostrar(const QString &codigo)
 {
     if (codigo.trimmed().isEmpty()) {
         m_ctx.messages.error(kEscolhaUsuario);
-        return false;
+        return Shown::NoUser;
     }
-    read(UserRules::normaliseCode(codigo));
-    return true;
+    try {
+        read(UserRules::normaliseCode(codigo));
+    } catch (const DbError &e) {
+        m_ctx.messages.error(e.message());
+        return Shown::Failed;
+    }
+    return Shown::Rows;
 }
 
 void PermissionsLogic::read(const QString &codigo)
@@ -78,8 +83,9 @@ bool PermissionsLogic::altera(int row)
                               {QStringLiteral("CodUserC"), codUser},
                               {QStringLiteral("CodModC"), codMod}});
         if (changed == 0)
-            throw DbError(kAlteradaEmOutraEstacao);
-        tx.commit();
+            failure = kAlteradaEmOutraEstacao;
+        else
+            tx.commit();
     } catch (const DbError &e) {
         failure = e.message();
     }

@@ -34,8 +34,10 @@ public:
     void clear() { m_rows = ResultSet(); }
     // Leaving the code field.
     UserRules::Pick leaveCode(const QString &typed);
-    // "Mostrar": false (after the error) when no code was given.
-    bool mostrar(const QString &codigo);
+    // "Mostrar": the user's rows read; NoUser (after the error) when no code
+    // was given; Failed after the database's error was shown.
+    enum class Shown { Rows, NoUser, Failed };
+    Shown mostrar(const QString &codigo);
     // "Altera" on a row: toggles it and reads the grid again. False when
     // nothing changed (an empty grid, a refusal or a failure, shown here).
     bool altera(int row);

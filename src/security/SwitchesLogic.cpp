@@ -11,20 +11,21 @@ namespace {
 const QString kSim = QStringLiteral("S");
 const QString kNao = QStringLiteral("N");
 
-QString flag(bool sim) { return sim ? kSim : kNao; }
+const QString kSemLinha = QStringLiteral("A tabela Configuracoes não tem a sua linha");
 
-// The table holds exactly one row; an update that finds none has not saved.
-void requireOneRow(qint64 changed)
-{
-    if (changed == 0)
-        throw DbError(QStringLiteral("A tabela Configuracoes não tem a sua linha"));
-}
+QString flag(bool sim) { return sim ? kSim : kNao; }
 
 } // namespace
 
-bool SwitchesLogic::isOn(Switch which)
+std::optional<bool> SwitchesLogic::isOn(Switch which)
 {
-    const ResultSet rows = m_ctx.db.select(QStringLiteral("Select LOGIN, Permissao, Log From Configuracoes"));
+    ResultSet rows;
+    try {
+        rows = m_ctx.db.select(QStringLiteral("Select LOGIN, Permissao, Log From Configuracoes"));
+    } catch (const DbError &e) {
+        m_ctx.messages.error(e.message());
+        return std::nullopt;
+    }
     if (rows.isEmpty())
         return false;
     const int column = which == Switch::Login ? 0 : which == Switch::Permissao ? 1 : 2;
@@ -40,40 +41,48 @@ QString SwitchesLogic::loginStored()
 SwitchesLogic::SaveResult SwitchesLogic::save(Switch which, bool sim)
 {
     if (which == Switch::Login) {
-        bool refused = false;
+        std::optional<Written> written;
         try {
-            refused = !saveLogin(sim);
+            written = saveLogin(sim);
         } catch (const DbError &) {
-            m_ctx.messages.warning(kFalhaLogin);
-            return {};
+            // Said below as a missing row is: the database's text is not shown here.
         }
-        if (refused) {
+        if (written == Written::NoActiveUser) {
             m_ctx.messages.error(kLoginSemUsuarioAtivo);
             return {.saved = false, .chooseNao = true};
+        }
+        if (written != Written::Saved) {
+            m_ctx.messages.warning(kFalhaLogin);
+            return {};
         }
         m_ctx.messages.information(kReiniciar);
         return {.saved = true};
     }
 
+    QString failure;
     try {
         if (loginStored() != kSim) {
             m_ctx.messages.error(which == Switch::Permissao ? kPermissaoSemLogin : kLogSemLogin);
             return {.saved = false, .chooseNao = true};
         }
-        saveDependent(which, sim);
+        if (saveDependent(which, sim) == Written::NoRow)
+            failure = kSemLinha;
     } catch (const DbError &e) {
-        m_ctx.messages.warning(kFalhaConfiguracao + e.message());
+        failure = e.message();
+    }
+    if (!failure.isEmpty()) {
+        m_ctx.messages.warning(kFalhaConfiguracao + failure);
         return {};
     }
     m_ctx.messages.information(kReiniciar);
     return {.saved = true};
 }
 
-bool SwitchesLogic::saveLogin(bool sim)
+SwitchesLogic::Written SwitchesLogic::saveLogin(bool sim)
 {
     Transaction tx(m_ctx.db);
     if (sim && UserRules::activeUsers(tx) == 0)
-        return false;
+        return Written::NoActiveUser;
     // Turning the login on leaves the other two as they are in the table now
     // (not as read earlier); turning it off turns them off with it.
     const qint64 changed =
@@ -81,12 +90,14 @@ bool SwitchesLogic::saveLogin(bool sim)
             : m_ctx.db.execute(
                   tx, QStringLiteral("Update CONFIGURACOES SET LOGIN=:LoginC, Permissao=:PermissaoC, Log=:LogC"),
                   {{"LoginC", kNao}, {"PermissaoC", kNao}, {"LogC", kNao}});
-    requireOneRow(changed);
+    // The table holds exactly one row; an update that finds none has not saved.
+    if (changed == 0)
+        return Written::NoRow;
     tx.commit();
-    return true;
+    return Written::Saved;
 }
 
-void SwitchesLogic::saveDependent(Switch which, bool sim)
+SwitchesLogic::Written SwitchesLogic::saveDependent(Switch which, bool sim)
 {
     Transaction tx(m_ctx.db);
     const qint64 changed =
@@ -94,6 +105,8 @@ void SwitchesLogic::saveDependent(Switch which, bool sim)
             ? m_ctx.db.execute(tx, QStringLiteral("Update Configuracoes SET Permissao=:PermissaoC"),
                                {{"PermissaoC", flag(sim)}})
             : m_ctx.db.execute(tx, QStringLiteral("Update Configuracoes SET Log=:LogC"), {{"LogC", flag(sim)}});
-    requireOneRow(changed);
+    if (changed == 0)
+        return Written::NoRow;
     tx.commit();
+    return Written::Saved;
 }

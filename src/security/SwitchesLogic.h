@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 struct AppContext;
 
@@ -35,17 +36,21 @@ public:
         : m_ctx(ctx)
     {}
 
-    // On showing: true ("Sim") when the stored switch is "S".
-    bool isOn(Switch which);
+    // On showing: true ("Sim") when the stored switch is "S"; nullopt, after
+    // the database's error was shown, when it cannot be read.
+    std::optional<bool> isOn(Switch which);
     // "Gravar". Every refusal and failure shows its own box; success shows
     // that the change needs a restart.
     SaveResult save(Switch which, bool sim);
 
 private:
+    // How a write ended; nothing is saved unless Saved.
+    enum class Written { Saved, NoActiveUser, NoRow };
+
     QString loginStored();
-    // False, with nothing saved, when turning it on finds no active user.
-    bool saveLogin(bool sim);
-    void saveDependent(Switch which, bool sim);
+    // NoActiveUser when turning it on finds no active user.
+    Written saveLogin(bool sim);
+    Written saveDependent(Switch which, bool sim);
 
     AppContext &m_ctx;
 };

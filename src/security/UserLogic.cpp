@@ -111,7 +111,7 @@ void UserLogic::bindExtra(Params &params, RecordSave::Write) const
     params.set(QStringLiteral("AtivoC"), ativo() ? UserRules::kAtivo : UserRules::kInativo);
 }
 
-void UserLogic::alongside(Transaction &tx, RecordSave::Write write, const QString &code)
+std::optional<QString> UserLogic::alongside(Transaction &tx, RecordSave::Write write, const QString &code)
 {
     using W = RecordSave::Write;
     if (write == W::Insert) {
@@ -126,12 +126,13 @@ void UserLogic::alongside(Transaction &tx, RecordSave::Write write, const QStrin
                 {{QStringLiteral("CodModC"), ModuleCodes::storedCode(m.code)},
                  {QStringLiteral("DescricaoC"), ModuleCodes::storedDescription(m.description)},
                  {QStringLiteral("CodUserC"), code}});
-        return;
+        return std::nullopt;
     }
     // Another workstation may be deactivating the others at this moment:
     // locking the rows still active makes the two wait for each other, and
-    // the one that comes second fails instead of both succeeding.
+    // the one that comes second is refused instead of both succeeding.
     const bool leavesActive = write == W::Delete || !ativo();
     if (leavesActive && m_wasActive && UserRules::lockActiveUsers(tx) == 0)
-        throw DbError(write == W::Delete ? kUltimoExclui : kUltimoInativa);
+        return write == W::Delete ? kUltimoExclui : kUltimoInativa;
+    return std::nullopt;
 }

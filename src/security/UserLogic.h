@@ -45,7 +45,7 @@ protected:
     bool check(std::optional<ModeSetup::Focus> &focus) override;
     bool checkRemove() override;
     void bindExtra(Params &params, RecordSave::Write write) const override;
-    void alongside(Transaction &tx, RecordSave::Write write, const QString &code) override;
+    std::optional<QString> alongside(Transaction &tx, RecordSave::Write write, const QString &code) override;
 
 private:
     // The lockout rules before a deactivation or a delete; false after the error.

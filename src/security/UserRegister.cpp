@@ -93,6 +93,7 @@ ListDescription list()
         text(QStringLiteral("USU_ATIVO"), QStringLiteral("Ativo")),
         date(QStringLiteral("USU_DCAD"), QStringLiteral("D.Cadastramento")),
     };
+    d.controls = ListDescription::Controls::Own;
     d.addButtonCaption = QStringLiteral("Incluir");
     d.changeButtonCaption = QStringLiteral("Alterar");
     d.deleteButtonCaption = QStringLiteral("Excluir");

@@ -1,8 +1,11 @@
 #include "security/UserRules.h"
 
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "app/Funcoes.h"
 #include "app/MessageService.h"
+
+#include <functional>
 
 namespace UserRules {
 
@@ -15,6 +18,24 @@ std::optional<UserRef> first(const ResultSet &rows)
     const Row r = rows.first();
     return UserRef{r.text(QStringLiteral("USU_Codigo")), r.text(QStringLiteral("USU_Login")),
                    r.text(QStringLiteral("USU_Nome"))};
+}
+
+Pick pick(MessageService &messages, const QString &typed, const QString &notFound,
+          const std::function<std::optional<UserRef>()> &find)
+{
+    if (typed.trimmed().isEmpty())
+        return {};
+    std::optional<UserRef> user;
+    try {
+        user = find();
+    } catch (const DbError &e) {
+        messages.error(e.message());
+        return {Pick::Outcome::Failed, {}};
+    }
+    if (user)
+        return {Pick::Outcome::Found, *user};
+    messages.error(notFound);
+    return {Pick::Outcome::NotFound, {}};
 }
 
 } // namespace
@@ -37,22 +58,12 @@ std::optional<UserRef> findByLogin(Database &db, const QString &login)
 
 Pick pickByCode(Database &db, MessageService &messages, const QString &typed, const QString &notFound)
 {
-    if (typed.trimmed().isEmpty())
-        return {};
-    if (const auto user = findByCode(db, normaliseCode(typed)))
-        return {Pick::Outcome::Found, *user};
-    messages.error(notFound);
-    return {Pick::Outcome::NotFound, {}};
+    return pick(messages, typed, notFound, [&] { return findByCode(db, normaliseCode(typed)); });
 }
 
 Pick pickByLogin(Database &db, MessageService &messages, const QString &typed, const QString &notFound)
 {
-    if (typed.trimmed().isEmpty())
-        return {};
-    if (const auto user = findByLogin(db, typed))
-        return {Pick::Outcome::Found, *user};
-    messages.error(notFound);
-    return {Pick::Outcome::NotFound, {}};
+    return pick(messages, typed, notFound, [&] { return findByLogin(db, typed); });
 }
 
 int activeUsers(Transaction &tx, const QString &except)

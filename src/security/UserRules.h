@@ -30,9 +30,10 @@ std::optional<UserRef> findByLogin(Database &db, const QString &login);
 
 // Leaving a user field of a window that picks one. Blank: nothing typed.
 // NotFound: the error was shown; the window clears the user's fields and
-// keeps the focus. Found: the window shows the user and moves on.
+// keeps the focus. Found: the window shows the user and moves on. Failed: the
+// database's error was shown; the window leaves its fields as they are.
 struct Pick {
-    enum class Outcome { Blank, NotFound, Found };
+    enum class Outcome { Blank, NotFound, Found, Failed };
     Outcome outcome = Outcome::Blank;
     UserRef user;
 };

@@ -71,7 +71,7 @@ TEST_F(LoginTest, EntrarFindsTheUserExactlyAsTyped)
 TEST_F(LoginTest, ClosingCheckEndsTheProgramWithoutAUser)
 {
     LoginLogic known(ctx);
-    EXPECT_TRUE(known.closingCheck(QStringLiteral("maria"), QStringLiteral("Segredo")));
+    EXPECT_EQ(known.closingCheck(QStringLiteral("maria"), QStringLiteral("Segredo")), LoginLogic::Closing::Known);
     EXPECT_EQ(session.codUsuario, QStringLiteral("000001"));
     EXPECT_TRUE(session.loginUsuario.isEmpty()); // only "Entrar" sets the login name
     EXPECT_FALSE(known.programEndRequested());
@@ -82,7 +82,8 @@ TEST_F(LoginTest, ClosingCheckEndsTheProgramWithoutAUser)
         session.codUsuario.clear();
         messages.clear();
         LoginLogic unknown(ctx);
-        EXPECT_FALSE(unknown.closingCheck(QStringLiteral("joao"), QString::fromLatin1(senha)));
+        EXPECT_EQ(unknown.closingCheck(QStringLiteral("joao"), QString::fromLatin1(senha)),
+                  LoginLogic::Closing::Unknown);
         EXPECT_TRUE(unknown.programEndRequested());
         EXPECT_TRUE(session.codUsuario.isEmpty());
         EXPECT_TRUE(messages.showedOnly(Kind::Warning,

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(PermissionsTest, AlteraTogglesTheRowAndTwiceRestoresIt)
 {
-    ASSERT_TRUE(logic.mostrar(QStringLiteral("3")));
+    ASSERT_EQ(logic.mostrar(QStringLiteral("3")), PermissionsLogic::Shown::Rows);
     ASSERT_EQ(logic.rows().size(), 3);
     EXPECT_EQ(logic.rows().row(0).text("PER_CODMOD"), QStringLiteral("1            ")); // read with its spaces
     EXPECT_TRUE(logic.altera(rowOf("7.3")));
@@ -77,7 +77,7 @@ TEST_F(PermissionsTest, AlteraTogglesTheRowAndTwiceRestoresIt)
 TEST_F(PermissionsTest, DuplicateRowsOfOneCodeChangeTogether)
 {
     permission("000003", "1", "S");
-    ASSERT_TRUE(logic.mostrar(QStringLiteral("000003")));
+    ASSERT_EQ(logic.mostrar(QStringLiteral("000003")), PermissionsLogic::Shown::Rows);
     ASSERT_EQ(logic.rows().size(), 4);
     EXPECT_TRUE(logic.altera(rowOf("1")));
     EXPECT_EQ(ativo("000003", "1"), QStringLiteral("N,N"));
@@ -86,7 +86,7 @@ TEST_F(PermissionsTest, DuplicateRowsOfOneCodeChangeTogether)
 TEST_F(PermissionsTest, TheLoggedInUserCannotRevokeItsOwnUserWindows)
 {
     session.codUsuario = QStringLiteral("000001");
-    ASSERT_TRUE(logic.mostrar(QStringLiteral("1")));
+    ASSERT_EQ(logic.mostrar(QStringLiteral("1")), PermissionsLogic::Shown::Rows);
     EXPECT_FALSE(logic.altera(rowOf("7.3")));
     EXPECT_TRUE(messages.showedOnly(Kind::Error, PermissionsLogic::kPropriaPermissao));
     EXPECT_EQ(ativo("000001", "7.3"), QStringLiteral("S"));
@@ -94,7 +94,7 @@ TEST_F(PermissionsTest, TheLoggedInUserCannotRevokeItsOwnUserWindows)
     // Its other codes, and another user's "7.3", can be revoked.
     messages.clear();
     EXPECT_TRUE(logic.altera(rowOf("7")));
-    ASSERT_TRUE(logic.mostrar(QStringLiteral("3")));
+    ASSERT_EQ(logic.mostrar(QStringLiteral("3")), PermissionsLogic::Shown::Rows);
     EXPECT_TRUE(logic.altera(rowOf("7.3")));
     EXPECT_EQ(ativo("000001", "7"), QStringLiteral("N"));
     EXPECT_EQ(ativo("000003", "7.3"), QStringLiteral("N"));
@@ -102,14 +102,14 @@ TEST_F(PermissionsTest, TheLoggedInUserCannotRevokeItsOwnUserWindows)
 
     // Granting it back to itself is allowed.
     db.execute(QStringLiteral("Update Permissoes Set PER_Ativo = 'N' Where PER_CodUser = '000001'"));
-    ASSERT_TRUE(logic.mostrar(QStringLiteral("1")));
+    ASSERT_EQ(logic.mostrar(QStringLiteral("1")), PermissionsLogic::Shown::Rows);
     EXPECT_TRUE(logic.altera(rowOf("7.3")));
     EXPECT_EQ(ativo("000001", "7.3"), QStringLiteral("S"));
 }
 
 TEST_F(PermissionsTest, ARowToggledElsewhereMeanwhileIsReportedNotToggledBack)
 {
-    ASSERT_TRUE(logic.mostrar(QStringLiteral("3")));
+    ASSERT_EQ(logic.mostrar(QStringLiteral("3")), PermissionsLogic::Shown::Rows);
     db.execute(
         QStringLiteral("Update Permissoes Set PER_Ativo = 'N' Where PER_CodUser = '000003' And PER_CodMod = '1'"));
     EXPECT_FALSE(logic.altera(rowOf("1")));

@@ -37,9 +37,9 @@ TEST_F(SwitchesTest, LoginOffTurnsTheOtherTwoOffAndOnLeavesThemAsStored)
     db.execute(QStringLiteral("Update Configuracoes Set Log = 'S'"));
     EXPECT_TRUE(logic.save(S::Login, true).saved);
     EXPECT_EQ(storedSwitches(db), QStringLiteral("SNS"));
-    EXPECT_TRUE(logic.isOn(S::Login));
-    EXPECT_FALSE(logic.isOn(S::Permissao));
-    EXPECT_TRUE(logic.isOn(S::Log));
+    EXPECT_EQ(logic.isOn(S::Login), true);
+    EXPECT_EQ(logic.isOn(S::Permissao), false);
+    EXPECT_EQ(logic.isOn(S::Log), true);
 }
 
 TEST_F(SwitchesTest, PermissionAndLogNeedTheLogin)

@@ -186,6 +186,45 @@ TEST_F(UserLogicTest, NobodyCanLockEveryoneOut)
     EXPECT_EQ(logLines(QStringLiteral("Exclusão de Usuário.:000002")), 0);
 }
 
+// The others turn inactive between the check and the write (a trigger stands in
+// for the workstation that does it): the write itself finds no other active
+// user, is refused and leaves every row and the audit log as they were.
+TEST_F(UserLogicTest, TheLastActiveUserRefusedInsideTheWriteLeavesEverythingAsItWas)
+{
+    ASSERT_TRUE(add(QStringLiteral("Ana")).saved); // 000001
+    ASSERT_TRUE(add(QStringLiteral("Bia")).saved); // 000002
+    session.codUsuario.clear();
+    db.execute(
+        QStringLiteral("Create Trigger OUTROS_INATIVOS For Usuarios After Delete or Update As Begin "
+                       "Update Usuarios Set USU_Ativo = 'I' Where USU_Ativo = 'A' and USU_Codigo <> old.USU_Codigo; "
+                       "End"));
+    const QStringList logBefore = auditLines();
+    struct Case {
+        const char *what;
+        std::function<RecordSaveResult()> run;
+        QString failure;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"delete", [&] { return edit(Modo::Exclui, QStringLiteral("000002")); },
+         QStringLiteral("Não Consegui Excluir, Tente Novamente !\rErro:  "), UserLogic::kUltimoExclui},
+        {"deactivate",
+         [&] { return edit(Modo::Altera, QStringLiteral("000002"), [](UserLogic &l) { l.setAtivo(false); }); },
+         QStringLiteral("Não Consegui Alterar, Tente Novamente !\rErro:  "), UserLogic::kUltimoInativa},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        EXPECT_FALSE(c.run().saved);
+        EXPECT_TRUE(messages.showedOnly(Kind::Warning, c.failure + c.refusal));
+        const auto rows = db.select(QStringLiteral("Select USU_Codigo, USU_Ativo From Usuarios Order By USU_Codigo"));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows.row(0).text("USU_ATIVO") + rows.row(1).text("USU_ATIVO"), QStringLiteral("AA"));
+        EXPECT_EQ(auditLines(), logBefore);
+        EXPECT_EQ(permissionRows(QStringLiteral("000002")), 54);
+    }
+}
+
 TEST_F(UserLogicTest, ThePasswordIsReadOnlyToBeChanged)
 {
     ASSERT_TRUE(add(QStringLiteral("Ana")).saved);

@@ -1,4 +1,7 @@
 #include "SecurityTestSupport.h"
+#include "controls/ui/TBitBtnV.h"
+#include "controls/ui/TRadioButtonV.h"
+#include "forms/ui/RecordListWindow.h"
 #include "support/WidgetTestSupport.h"
 #include "security/ui/TfDados_Usuarios.h"
 #include "security/ui/TfManut_Usuarios.h"
@@ -71,6 +74,36 @@ TEST_F(UserWindowsTest, ListOrdersSearchesAndShowsNoPassword)
     }
     QTest::mouseClick(list.orderButton(O::Codigo), Qt::LeftButton);
     EXPECT_EQ(cell(0, 0) + u'|' + cell(2, 0), QStringLiteral("000002|000010"));
+}
+
+// The user list keeps the program's own buttons and leaves the focus out of
+// its search field on showing; the same list described plainly looks as every
+// other list does.
+TEST_F(UserWindowsTest, ListHasTheProgramsOwnButtonsAndLeavesTheSearchFieldAlone)
+{
+    const auto own = [](const QWidget &w) {
+        QStringList plain;
+        for (const QPushButton *b : w.findChildren<QPushButton *>())
+            if (!qobject_cast<const TBitBtnV *>(b))
+                plain << b->text();
+        for (const QRadioButton *b : w.findChildren<QRadioButton *>())
+            if (!qobject_cast<const TRadioButtonV *>(b))
+                plain << b->text();
+        return plain;
+    };
+    ASSERT_TRUE(showActive(list));
+    EXPECT_EQ(own(list), QStringList{});
+    ASSERT_NE(list.focusWidget(), nullptr);
+    EXPECT_NE(list.focusWidget(), list.searchField());
+    list.close();
+
+    ListDescription described = UserRegister::list();
+    described.controls = ListDescription::Controls::Plain;
+    RecordListLogic plainLogic(ctx, described);
+    RecordListWindow plain(plainLogic);
+    ASSERT_TRUE(showActive(plain));
+    EXPECT_EQ(own(plain).size(), 4); // "Busca" and the three orders
+    EXPECT_EQ(plain.focusWidget(), plain.searchField());
 }
 
 TEST_F(UserWindowsTest, EmptyListButtonsSayThereIsNobody)

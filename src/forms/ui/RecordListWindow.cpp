@@ -1,4 +1,6 @@
 #include "forms/ui/RecordListWindow.h"
+#include "controls/ui/TBitBtnV.h"
+#include "controls/ui/TRadioButtonV.h"
 #include "controls/ui/WindowConventions.h"
 
 #include "forms/RowSourceModel.h"
@@ -21,6 +23,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+bool ownControls(const ListDescription &d) { return d.controls == ListDescription::Controls::Own; }
+
+QRadioButton *radioButton(const ListDescription &d, const QString &caption, QWidget *parent)
+{
+    return ownControls(d) ? new TRadioButtonV(caption, parent) : new QRadioButton(caption, parent);
+}
+
+QPushButton *pushButton(const ListDescription &d, const QString &caption, QWidget *parent)
+{
+    return ownControls(d) ? new TBitBtnV(caption, parent) : new QPushButton(caption, parent);
+}
+
+} // namespace
+
 RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
     : QDialog(parent)
     , m_logic(logic)
@@ -41,7 +59,7 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
     auto *orderBox = new QGroupBox(QStringLiteral("Ordenado por:"), this);
     auto *orderLayout = new QHBoxLayout(orderBox);
     for (int i = 0; i < int(logic.orders().size()); ++i) {
-        auto *b = new QRadioButton(logic.orders()[i].label, orderBox);
+        auto *b = radioButton(d, logic.orders()[i].label, orderBox);
         m_orders.push_back(b);
         orderLayout->addWidget(b);
         connect(b, &QRadioButton::clicked, this, [this, i] {
@@ -56,7 +74,7 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
         auto *filterLayout = new QHBoxLayout(filterBox);
         m_filters = new QButtonGroup(this);
         for (int i = 0; i < d.filterLabels.size(); ++i) {
-            auto *b = new QRadioButton(d.filterLabels[i], filterBox);
+            auto *b = radioButton(d, d.filterLabels[i], filterBox);
             m_filters->addButton(b, i);
             filterLayout->addWidget(b);
         }
@@ -74,7 +92,7 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
     auto *searchLayout = new QHBoxLayout(searchBox);
     m_searchLabel = new QLabel(searchBox);
     m_search = new QLineEdit(searchBox);
-    m_busca = new QPushButton(QStringLiteral("Busca"), searchBox);
+    m_busca = pushButton(d, QStringLiteral("Busca"), searchBox);
     searchLayout->addWidget(m_searchLabel);
     searchLayout->addWidget(m_search);
     searchLayout->addWidget(m_busca);
@@ -123,7 +141,7 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
 
 QPushButton *RecordListWindow::addButton(const QString &caption)
 {
-    auto *b = new QPushButton(caption, this);
+    auto *b = pushButton(m_logic.description(), caption, this);
     b->setAutoDefault(false);
     m_buttons->addWidget(b);
     return b;
@@ -139,7 +157,8 @@ void RecordListWindow::showEvent(QShowEvent *event)
     m_logic.show();
     refresh();
     fitColumns();
-    m_search->setFocus();
+    if (!ownControls(m_logic.description()))
+        m_search->setFocus();
     QDialog::showEvent(event);
 }
 

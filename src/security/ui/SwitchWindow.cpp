@@ -4,9 +4,6 @@
 #include "controls/ui/TComboBoxV.h"
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
-#include "app/AppContext.h"
-#include "db/DbError.h"
-#include "app/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -22,7 +19,6 @@ const QString kSim = QStringLiteral("Sim");
 SwitchWindow::SwitchWindow(AppContext &ctx, SwitchesLogic::Switch which, const QString &name, const QString &caption,
                            const QString &question, QWidget *parent)
     : QDialog(parent)
-    , m_ctx(ctx)
     , m_logic(ctx)
     , m_which(which)
 {
@@ -56,11 +52,8 @@ void SwitchWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return; // restored from minimised: keeps what it shows
-    try {
-        m_choice->setCurrentText(m_logic.isOn(m_which) ? kSim : kNao);
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
-    }
+    if (const std::optional<bool> on = m_logic.isOn(m_which))
+        m_choice->setCurrentText(*on ? kSim : kNao);
 }
 
 void SwitchWindow::gravar()

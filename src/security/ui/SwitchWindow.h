@@ -27,7 +27,6 @@ protected:
 private:
     void gravar();
 
-    AppContext &m_ctx;
     SwitchesLogic m_logic;
     SwitchesLogic::Switch m_which;
     QComboBox *m_choice;

@@ -6,8 +6,6 @@
 #include "controls/ui/WindowConventions.h"
 #include "app/AppContext.h"
 #include "app/Clock.h"
-#include "db/DbError.h"
-#include "app/MessageService.h"
 #include "forms/RowSourceModel.h"
 #include "app/ui/FocusWatch.h"
 
@@ -92,26 +90,18 @@ TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
     layout->addLayout(fecharRow);
 
     FocusWatch::onLeave(m_codigo, [this] {
-        try {
-            const UserRules::Pick pick = m_logic.leaveCode(m_codigo->text());
-            if (pick.outcome == UserRules::Pick::Outcome::Blank) {
-                m_login->clear();
-                m_nome->clear();
-                return;
-            }
-            showPick(pick, m_codigo);
-        } catch (const DbError &e) {
-            m_ctx.messages.error(e.message());
+        const UserRules::Pick pick = m_logic.leaveCode(m_codigo->text());
+        if (pick.outcome == UserRules::Pick::Outcome::Blank) {
+            m_login->clear();
+            m_nome->clear();
+            return;
         }
+        showPick(pick, m_codigo);
     });
     FocusWatch::onLeave(m_login, [this] {
-        try {
-            const UserRules::Pick pick = m_logic.leaveLogin(m_login->text());
-            if (pick.outcome != UserRules::Pick::Outcome::Blank)
-                showPick(pick, m_login);
-        } catch (const DbError &e) {
-            m_ctx.messages.error(e.message());
-        }
+        const UserRules::Pick pick = m_logic.leaveLogin(m_login->text());
+        if (pick.outcome != UserRules::Pick::Outcome::Blank)
+            showPick(pick, m_login);
     });
     // Wide enough for its title and the log's columns at 1366x768.
     resize(900, 560);
@@ -121,6 +111,8 @@ TfConsulta_Log::TfConsulta_Log(AppContext &ctx, QWidget *parent)
 
 void TfConsulta_Log::showPick(const UserRules::Pick &pick, QLineEdit *stayIn)
 {
+    if (pick.outcome == UserRules::Pick::Outcome::Failed)
+        return; // the error was shown; the fields stay as typed
     if (pick.outcome == UserRules::Pick::Outcome::NotFound) {
         m_codigo->clear();
         m_login->clear();
@@ -149,12 +141,8 @@ void TfConsulta_Log::showEvent(QShowEvent *event)
 
 void TfConsulta_Log::filtrar()
 {
-    try {
-        m_logic.filtrar(m_codigo->text(), m_inicial->date(), m_final->date());
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
+    if (!m_logic.filtrar(m_codigo->text(), m_inicial->date(), m_final->date()))
         return;
-    }
     m_shownRows.setRows(m_logic.rows());
     m_model->reset();
     m_grid->resizeColumnsToContents();

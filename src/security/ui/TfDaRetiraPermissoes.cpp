@@ -4,9 +4,6 @@
 #include "controls/ui/TEditV.h"
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
-#include "app/AppContext.h"
-#include "db/DbError.h"
-#include "app/MessageService.h"
 #include "forms/RowSourceModel.h"
 #include "app/ui/FocusWatch.h"
 
@@ -53,7 +50,6 @@ void focusLater(QWidget *w)
 
 TfDaRetiraPermissoes::TfDaRetiraPermissoes(AppContext &ctx, QWidget *parent)
     : QDialog(parent)
-    , m_ctx(ctx)
     , m_logic(ctx)
     , m_model(new RowSourceModel(m_shownRows, PermissionsLogic::columns(), this))
 {
@@ -127,15 +123,10 @@ void TfDaRetiraPermissoes::showEvent(QShowEvent *event)
 
 void TfDaRetiraPermissoes::leaveCode()
 {
-    UserRules::Pick pick;
-    try {
-        pick = m_logic.leaveCode(m_codigo->text());
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
-        return;
-    }
+    const UserRules::Pick pick = m_logic.leaveCode(m_codigo->text());
     switch (pick.outcome) {
     case UserRules::Pick::Outcome::Blank:
+    case UserRules::Pick::Outcome::Failed:
         return;
     case UserRules::Pick::Outcome::NotFound:
         m_codigo->clear();
@@ -154,16 +145,16 @@ void TfDaRetiraPermissoes::leaveCode()
 
 void TfDaRetiraPermissoes::mostrar()
 {
-    try {
-        if (!m_logic.mostrar(m_codigo->text())) {
-            m_codigo->setFocus();
-            return;
-        }
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
+    switch (m_logic.mostrar(m_codigo->text())) {
+    case PermissionsLogic::Shown::Rows:
+        refresh(0);
+        return;
+    case PermissionsLogic::Shown::NoUser:
+        m_codigo->setFocus();
+        return;
+    case PermissionsLogic::Shown::Failed:
         return;
     }
-    refresh(0);
 }
 
 void TfDaRetiraPermissoes::altera()

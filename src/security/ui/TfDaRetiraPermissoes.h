@@ -38,7 +38,6 @@ private:
     void altera();
     void refresh(int keepRow);
 
-    AppContext &m_ctx;
     PermissionsLogic m_logic;
     QLineEdit *m_codigo;
     QLineEdit *m_login;

@@ -1,10 +1,6 @@
 #include "security/ui/TfLogin.h"
 #include "controls/ui/WindowConventions.h"
 
-#include "app/AppContext.h"
-#include "db/DbError.h"
-#include "app/MessageService.h"
-
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +24,6 @@ QPushButton *plainButton(const QString &text, const QString &name, QWidget *pare
 
 TfLogin::TfLogin(AppContext &ctx, QWidget *parent)
     : QDialog(parent)
-    , m_ctx(ctx)
     , m_logic(ctx)
 {
     setObjectName(QStringLiteral("TfLogin"));
@@ -72,12 +67,8 @@ TfLogin::TfLogin(AppContext &ctx, QWidget *parent)
 
 void TfLogin::entrar()
 {
-    try {
-        if (m_logic.entrar(m_login->text(), m_senha->text()))
-            accept();
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
-    }
+    if (m_logic.entrar(m_login->text(), m_senha->text()))
+        accept();
 }
 
 void TfLogin::cancelar()
@@ -93,10 +84,14 @@ void TfLogin::done(int result)
         QDialog::done(result);
         return;
     }
-    try {
-        const bool known = m_logic.closingCheck(m_login->text(), m_senha->text());
-        QDialog::done(known ? QDialog::Accepted : QDialog::Rejected);
-    } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
+    switch (m_logic.closingCheck(m_login->text(), m_senha->text())) {
+    case LoginLogic::Closing::Known:
+        QDialog::done(QDialog::Accepted);
+        return;
+    case LoginLogic::Closing::Unknown:
+        QDialog::done(QDialog::Rejected);
+        return;
+    case LoginLogic::Closing::Failed:
+        return; // the error was shown; the window stays open
     }
 }

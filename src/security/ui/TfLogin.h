@@ -27,7 +27,6 @@ private:
     void entrar();
     void cancelar();
 
-    AppContext &m_ctx;
     LoginLogic m_logic;
     QLineEdit *m_login;
     QLineEdit *m_senha;
