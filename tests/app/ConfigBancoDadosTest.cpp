@@ -44,8 +44,9 @@ TEST_F(ConfigBancoDadosTest, GravarWithTheProposedFolderWritesConfigAndConnects)
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_TRUE(db.isOpen());
     ASSERT_TRUE(QFile::exists(QStringLiteral("Config.ini")));
-    EXPECT_EQ(IniFile::load(QStringLiteral("Config.ini")).value(QStringLiteral("PASTA"), QStringLiteral("PATH")),
-              workDir());
+    EXPECT_EQ(
+        IniFile::load(QStringLiteral("Config.ini")).contents.value(QStringLiteral("PASTA"), QStringLiteral("PATH")),
+        workDir());
 }
 
 TEST_F(ConfigBancoDadosTest, TestarFindsTheDatabaseWithoutWritingConfig)

@@ -19,7 +19,10 @@ class TicketSettingsTest : public DatabaseTest
 {
 protected:
     QString ini() const { return workDir() + QStringLiteral("/vd.ini"); }
-    QString key(const QString &section, const QString &name) const { return IniFile::load(ini()).value(section, name); }
+    QString key(const QString &section, const QString &name) const
+    {
+        return IniFile::load(ini()).contents.value(section, name);
+    }
     template <class T> T *child(TfConfigImpPed &w, const char *name)
     {
         return w.findChild<T *>(QString::fromLatin1(name));
@@ -71,8 +74,8 @@ TEST_F(TicketSettingsTest, GravarWritesFileAndSessionWithAPlainWholeNumber)
 
 TEST_F(TicketSettingsTest, UnknownTypeLeavesTheRadioButtonsAsTheyWere)
 {
-    PrinterIni(ini()).write({QStringLiteral("9"), QStringLiteral("N"), QStringLiteral("4")},
-                            {QStringLiteral("/dev/lp0"), QStringLiteral("/dev/lp1")});
+    ASSERT_FALSE(PrinterIni(ini()).write({QStringLiteral("9"), QStringLiteral("N"), QStringLiteral("4")},
+                                         {QStringLiteral("/dev/lp0"), QStringLiteral("/dev/lp1")}));
     TfConfigImpPed w(ctx);
     w.show();
     EXPECT_EQ(session.tipoI, QStringLiteral("9"));
@@ -84,12 +87,12 @@ TEST(PrinterIniPorts, MissingPortsReadAsTheFirstTwoParallelPorts)
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/vd.ini");
     PrinterIni ini(path);
-    ini.writeDefaults();
-    EXPECT_EQ(ini.readPorts().lpt1, QStringLiteral("/dev/lp0"));
-    EXPECT_EQ(ini.readPorts().lpt2, QStringLiteral("/dev/lp1"));
-    ini.write(ini.read(), {QStringLiteral("/dev/usb/lp0"), QStringLiteral("cups:X")});
-    EXPECT_EQ(ini.read().tipoI, QStringLiteral("3"));
-    EXPECT_EQ(ini.readPorts().lpt2, QStringLiteral("cups:X"));
+    ASSERT_FALSE(ini.writeDefaults());
+    EXPECT_EQ(ini.readPorts().contents.lpt1, QStringLiteral("/dev/lp0"));
+    EXPECT_EQ(ini.readPorts().contents.lpt2, QStringLiteral("/dev/lp1"));
+    ASSERT_FALSE(ini.write(ini.read().contents, {QStringLiteral("/dev/usb/lp0"), QStringLiteral("cups:X")}));
+    EXPECT_EQ(ini.read().contents.tipoI, QStringLiteral("3"));
+    EXPECT_EQ(ini.readPorts().contents.lpt2, QStringLiteral("cups:X"));
 }
 
 } // namespace
