@@ -1,5 +1,6 @@
 #include "app/IniFile.h"
 #include "app/PrinterIni.h"
+#include "orders/TicketSettings.h"
 #include "app/ui/TfPrincipal.h"
 #include "orders/ui/TfConfigImpPed.h"
 #include "orders/ui/TicketWindows.h"
@@ -7,7 +8,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -80,6 +83,36 @@ TEST_F(TicketSettingsTest, UnknownTypeLeavesTheRadioButtonsAsTheyWere)
     w.show();
     EXPECT_EQ(session.tipoI, QStringLiteral("9"));
     EXPECT_TRUE(child<QRadioButton>(w, "rbTipo3")->isChecked());
+}
+
+// vd.ini that cannot be read or written (a folder of that name): the window
+// still shows, with the first two parallel ports, and says why; Gravar says
+// why too and keeps the session's settings.
+TEST_F(TicketSettingsTest, AnUnusableFileIsToldAndTheSettingsStayAsTheyWere)
+{
+    ASSERT_TRUE(QDir().mkdir(ini()));
+    QFile folder(ini());
+    ASSERT_FALSE(folder.open(QIODevice::ReadOnly));
+    const QString why = ini() + QStringLiteral(": ") + folder.errorString();
+    session.tipoI = QStringLiteral("2");
+    session.nroLin = QStringLiteral("6");
+    TicketSettings settings(ctx);
+
+    const TicketSettings::Values shown = settings.showing();
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning, why));
+    EXPECT_EQ(shown.tipo, 2);
+    EXPECT_EQ(shown.lpt1, QStringLiteral("/dev/lp0"));
+    EXPECT_EQ(shown.lpt2, QStringLiteral("/dev/lp1"));
+
+    messages.clear();
+    TicketSettings::Values changed = shown;
+    changed.tipo = 5;
+    changed.nroLin = QStringLiteral("8");
+    EXPECT_FALSE(settings.gravar(changed));
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning, why));
+    EXPECT_EQ(session.tipoI, QStringLiteral("2"));
+    EXPECT_EQ(session.nroLin, QStringLiteral("6"));
+    EXPECT_TRUE(QFileInfo(ini()).isDir());
 }
 
 TEST(PrinterIniPorts, MissingPortsReadAsTheFirstTwoParallelPorts)
