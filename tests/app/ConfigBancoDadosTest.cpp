@@ -59,7 +59,7 @@ TEST_F(ConfigBancoDadosTest, AConfigIniThatCannotBeWrittenOrReadFailsWithItsReas
         const QString config = workDir() + QStringLiteral("/Config.ini");
         ASSERT_TRUE(QDir().mkdir(QStringLiteral("Config.ini")));
         QFile folder(config);
-        ASSERT_FALSE(folder.open(QIODevice::WriteOnly));
+        ASSERT_FALSE(folder.open(QIODevice::ReadOnly)); // read first, to keep what else it holds
         EXPECT_EQ(logic.gravar(workDir()), Outcome::Failed);
         EXPECT_TRUE(messages.showedOnly(
             Kind::Error, ConnectionMessages::locationFailure(config + QStringLiteral(": ") + folder.errorString())));
