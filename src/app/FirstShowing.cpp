@@ -97,9 +97,10 @@ FileError FirstShowing::readPrinterSettings()
     // The same file the upgrade fixed, whatever the case of its name.
     const QString found = WorkingFiles::find(QDir::currentPath(), WorkingFiles::kPrinter);
     PrinterIni ini(found.isEmpty() ? kIniFile : found);
-    if (!ini.exists())
+    if (!ini.exists()) {
         if (FileError error = ini.writeDefaults())
             return error;
+    }
     const FileRead<PrinterIni::Values> read = ini.read();
     if (read.error)
         return read.error;

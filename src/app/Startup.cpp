@@ -96,11 +96,12 @@ Startup::Outcome Startup::run()
                 m_steps.setProgress(texts.at(group));
             // The first data module reads the database as it is created; when
             // the connection procedure failed, it tries the connection once more.
-            if (group == 0 && !connected)
+            if (group == 0 && !connected) {
                 if (const FileError error = m_conexao.connectAgain()) {
                     m_messages.error(ConnectionMessages::startupFailure(*error));
                     return Outcome::Ended;
                 }
+            }
             if (m_steps.createGroup)
                 m_steps.createGroup(group);
         }

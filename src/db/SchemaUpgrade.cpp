@@ -124,9 +124,10 @@ FileError SchemaUpgrade::runIfNeeded(QString &versaoSistema)
         return std::nullopt;
 
     m_ctx.messages.message(QStringLiteral("Clique em Ok para Atualizar a Versão...."));
-    if (needsPrinterFix(old))
+    if (needsPrinterFix(old)) {
         if (FileError error = fixPrinter())
             return error;
+    }
     if (needsIndexes(old)) {
         QSet<QString> present = indexNames(m_ctx.db);
         createMissing(m_ctx.db, indexStatements(), present);
