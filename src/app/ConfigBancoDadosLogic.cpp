@@ -6,7 +6,6 @@
 #include "app/MessageService.h"
 
 #include <QDir>
-#include <exception>
 
 ConfigBancoDadosLogic::ConfigBancoDadosLogic(DataModuleConexao &conexao, MessageService &messages)
     : m_conexao(conexao)
@@ -21,7 +20,8 @@ QString ConfigBancoDadosLogic::initialFolder() const
 ConfigBancoDadosLogic::Outcome ConfigBancoDadosLogic::testar(const QString &folder)
 {
     try {
-        m_conexao.connectConfigured(folder);
+        if (const FileError error = m_conexao.connectConfigured(folder))
+            return fail(*error);
     } catch (const DbError &e) {
         return fail(e.message());
     }
@@ -31,13 +31,17 @@ ConfigBancoDadosLogic::Outcome ConfigBancoDadosLogic::testar(const QString &fold
 
 ConfigBancoDadosLogic::Outcome ConfigBancoDadosLogic::gravar(const QString &folder)
 {
+    // Config.INI could not be written or read back: the same failure as a connection's.
+    if (const FileError error = m_conexao.writeConfiguredFolder(folder))
+        return fail(*error);
+    const FileRead<QString> written = m_conexao.configuredFolder();
+    if (written.error)
+        return fail(*written.error);
     try {
-        m_conexao.writeConfiguredFolder(folder);
-        m_conexao.connectConfigured(m_conexao.configuredFolder());
+        if (const FileError error = m_conexao.connectConfigured(written.contents))
+            return fail(*error);
     } catch (const DbError &e) {
         return fail(e.message());
-    } catch (const std::exception &e) { // Config.INI could not be written or read back
-        return fail(QString::fromLocal8Bit(e.what()));
     }
     return Outcome::Saved;
 }

@@ -29,14 +29,17 @@ FirstShowing::FirstShowing(AppContext &ctx, LoginStep login, UpgradeStep upgrade
     , m_upgrade(std::move(upgrade))
 {
     if (!m_upgrade)
-        m_upgrade = [this](QString &versao) { SchemaUpgrade(m_ctx).runIfNeeded(versao); };
+        m_upgrade = [this](QString &versao) { return SchemaUpgrade(m_ctx).runIfNeeded(versao); };
 }
 
 FirstShowing::Result FirstShowing::run()
 {
     Result result;
     try {
-        readVersion();
+        if (const FileError error = readVersion()) {
+            m_ctx.messages.error(*error);
+            return result;
+        }
         readSwitches();
         if (m_ctx.session.loginOn() && m_login && !m_login()) {
             result.outcome = Outcome::ProgramEnded;
@@ -44,22 +47,26 @@ FirstShowing::Result FirstShowing::run()
         }
         result.header = readCompany();
         result.versionPanel = QStringLiteral("Versão:") + m_ctx.session.versaoSistema;
-        readPrinterSettings();
+        if (const FileError error = readPrinterSettings()) {
+            m_ctx.messages.error(*error);
+            return result;
+        }
         result.outcome = Outcome::Completed;
     } catch (const DbError &e) {
         m_ctx.messages.error(e.message());
-    } catch (const std::exception &e) {
+    } catch (const std::exception &e) { // arithmetic limits, a resource missing from the build
         m_ctx.messages.error(QString::fromLocal8Bit(e.what()));
     }
     return result;
 }
 
-void FirstShowing::readVersion()
+FileError FirstShowing::readVersion()
 {
     Session &s = m_ctx.session;
     s.versaoSistema = firstText(m_ctx.db.select(QStringLiteral("Select * From Versao")), QStringLiteral("Numero"));
     if (s.versaoSistema != QString::fromLatin1(Session::kBuildVersion))
-        m_upgrade(s.versaoSistema);
+        return m_upgrade(s.versaoSistema);
+    return std::nullopt;
 }
 
 void FirstShowing::readSwitches()
@@ -85,15 +92,21 @@ CompanyHeader FirstShowing::readCompany()
     return h;
 }
 
-void FirstShowing::readPrinterSettings()
+FileError FirstShowing::readPrinterSettings()
 {
     // The same file the upgrade fixed, whatever the case of its name.
     const QString found = WorkingFiles::find(QDir::currentPath(), WorkingFiles::kPrinter);
     PrinterIni ini(found.isEmpty() ? kIniFile : found);
-    if (!ini.exists())
-        ini.writeDefaults();
-    const PrinterIni::Values v = ini.read();
+    if (!ini.exists()) {
+        if (FileError error = ini.writeDefaults())
+            return error;
+    }
+    const FileRead<PrinterIni::Values> read = ini.read();
+    if (read.error)
+        return read.error;
+    const PrinterIni::Values &v = read.contents;
     m_ctx.session.tipoI = v.tipoI;
     m_ctx.session.obs = v.obs;
     m_ctx.session.nroLin = v.nroLin;
+    return std::nullopt;
 }

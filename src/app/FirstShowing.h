@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CompanyHeader.h"
+#include "app/IniFile.h"
 
 #include <QString>
 #include <functional>
@@ -17,8 +18,9 @@ class FirstShowing
 public:
     // Shows the login; false when the login ended the program.
     using LoginStep = std::function<bool()>;
-    // Brings the schema up to date from the given version (updating it).
-    using UpgradeStep = std::function<void(QString &versaoSistema)>;
+    // Brings the schema up to date from the given version (updating it); the
+    // error of a settings file it could not fix.
+    using UpgradeStep = std::function<FileError(QString &versaoSistema)>;
 
     enum class Outcome {
         Completed,
@@ -42,10 +44,10 @@ public:
     Result run();
 
 private:
-    void readVersion();
+    FileError readVersion();
     void readSwitches();
     CompanyHeader readCompany();
-    void readPrinterSettings();
+    FileError readPrinterSettings();
 
     AppContext &m_ctx;
     LoginStep m_login;

@@ -4,14 +4,10 @@
 
 #include <QFile>
 #include <QStringDecoder>
-#include <stdexcept>
 
 namespace {
 
-std::runtime_error fileError(const QString &path, const QFile &file)
-{
-    return std::runtime_error((path + QStringLiteral(": ") + file.errorString()).toStdString());
-}
+QString fileError(const QString &path, const QFile &file) { return path + QStringLiteral(": ") + file.errorString(); }
 
 QString decodeText(const QByteArray &bytes, bool &win1252)
 {
@@ -28,14 +24,17 @@ QString decodeText(const QByteArray &bytes, bool &win1252)
 
 } // namespace
 
-IniFile IniFile::load(const QString &path)
+FileRead<IniFile> IniFile::load(const QString &path)
 {
-    IniFile ini;
+    FileRead<IniFile> read;
+    IniFile &ini = read.contents;
     QFile file(path);
     if (!file.exists())
-        return ini;
-    if (!file.open(QIODevice::ReadOnly))
-        throw fileError(path, file);
+        return read;
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = fileError(path, file);
+        return read;
+    }
     QString text = decodeText(file.readAll(), ini.m_win1252);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
@@ -56,7 +55,7 @@ IniFile IniFile::load(const QString &path)
         }
         ini.m_lines.push_back(line);
     }
-    return ini;
+    return read;
 }
 
 int IniFile::sectionHeader(const QString &section) const
@@ -141,14 +140,15 @@ QString IniFile::toText() const
     return text;
 }
 
-void IniFile::save(const QString &path) const
+FileError IniFile::save(const QString &path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw fileError(path, file);
+        return fileError(path, file);
     const QString text = toText();
     const Win1252::Encoded win1252 = m_win1252 ? Win1252::encode(text) : Win1252::Encoded{};
     const QByteArray bytes = m_win1252 && win1252.ok() ? win1252.bytes : text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw fileError(path, file);
+        return fileError(path, file);
+    return std::nullopt;
 }

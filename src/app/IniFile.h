@@ -2,7 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+// Why a file could not be read or written, as "path: reason"; nothing when
+// it went well.
+using FileError = std::optional<QString>;
+
+// What reading a file came to: its contents, or the defaults with the error.
+template <class T> struct FileRead {
+    T contents;
+    FileError error;
+};
 
 // A Windows-style INI file (Config.INI, vd.ini): "[Section]" lines and
 // "Key=Value" lines. Section and key names are matched ignoring case; values
@@ -15,8 +26,8 @@ public:
     // Reads `path`; a missing file gives an empty document. Accepts CRLF or LF
     // line ends and a UTF-8 byte-order mark; text that is not valid UTF-8 is
     // read as Windows-1252, the code page Windows tools write these files in.
-    // Throws std::runtime_error when the file exists but cannot be read.
-    static IniFile load(const QString &path);
+    // The error when the file exists but cannot be read (an empty document then).
+    static FileRead<IniFile> load(const QString &path);
 
     // Empty text when the section or key is missing.
     QString value(const QString &section, const QString &key) const;
@@ -27,9 +38,8 @@ public:
 
     // Writes the whole document with CRLF line ends, in the encoding it was
     // read in (Windows-1252 when it was read so and every character fits),
-    // otherwise UTF-8 without a byte-order mark. Throws std::runtime_error
-    // when it cannot be written.
-    void save(const QString &path) const;
+    // otherwise UTF-8 without a byte-order mark.
+    [[nodiscard]] FileError save(const QString &path) const;
 
     QString toText() const;
 

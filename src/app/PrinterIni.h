@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/IniFile.h"
+
 #include <QString>
 
 // The ticket printer settings file (vd.ini, Windows INI format), section
@@ -28,18 +30,19 @@ public:
 
     bool exists() const;
     // Creates the file with TipoI "3", OBS "N", NroLin "4", in that order.
-    // Throws std::runtime_error when the file cannot be written.
-    void writeDefaults() const;
+    [[nodiscard]] FileError writeDefaults() const;
     // The three keys; a missing key (or section) reads as empty text (read
-    // with IniFile's rules). Throws std::runtime_error when the file cannot be read.
-    Values read() const;
+    // with IniFile's rules), as does every key of a file that cannot be read.
+    FileRead<Values> read() const;
 
     // The settings window's first showing: a file holding only TipoI "1".
-    void writeTipoIOnly() const;
-    // The ports; a missing or empty key gives /dev/lp0 and /dev/lp1.
-    Ports readPorts() const;
-    // Writes the three keys and the two ports, keeping whatever else the file holds.
-    void write(const Values &values, const Ports &ports) const;
+    [[nodiscard]] FileError writeTipoIOnly() const;
+    // The ports; a missing or empty key, or a file that cannot be read, gives
+    // /dev/lp0 and /dev/lp1.
+    FileRead<Ports> readPorts() const;
+    // Writes the three keys and the two ports, keeping whatever else the file
+    // holds; nothing is written when the file cannot be read.
+    [[nodiscard]] FileError write(const Values &values, const Ports &ports) const;
 
 private:
     QString m_path;

@@ -9,17 +9,6 @@
 #include <exception>
 #include <ibase.h>
 
-namespace {
-
-QString errorText(const std::exception &e)
-{
-    if (const auto *db = dynamic_cast<const DbError *>(&e))
-        return db->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
-} // namespace
-
 const QStringList &Startup::progressTexts()
 {
     static const QStringList texts{
@@ -49,7 +38,8 @@ bool Startup::connect()
             return false;
         }
         try {
-            m_conexao.connectLocal();
+            if (const FileError error = m_conexao.connectLocal())
+                return cannotGoOn(*error);
             return true;
         } catch (const DbError &e) {
             reportFailure(e, &ConnectionMessages::localFailure);
@@ -62,13 +52,24 @@ bool Startup::connect()
             return false;
     }
     // Whatever the setup window did, connect again from the Config.INI it left.
+    const FileRead<QString> folder = m_conexao.configuredFolder();
+    if (folder.error)
+        return cannotGoOn(*folder.error);
     try {
-        m_conexao.connectConfigured(m_conexao.configuredFolder());
+        if (const FileError error = m_conexao.connectConfigured(folder.contents))
+            return cannotGoOn(*error);
         return true;
     } catch (const DbError &e) {
         reportFailure(e, &ConnectionMessages::locationFailure);
         return false;
     }
+}
+
+bool Startup::cannotGoOn(const QString &fileError)
+{
+    m_messages.error(ConnectionMessages::startupFailure(fileError));
+    m_cannotGoOn = true;
+    return false;
 }
 
 void Startup::reportFailure(const DbError &e, QString (*message)(const QString &))
@@ -95,13 +96,20 @@ Startup::Outcome Startup::run()
                 m_steps.setProgress(texts.at(group));
             // The first data module reads the database as it is created; when
             // the connection procedure failed, it tries the connection once more.
-            if (group == 0 && !connected)
-                m_conexao.connectAgain();
+            if (group == 0 && !connected) {
+                if (const FileError error = m_conexao.connectAgain()) {
+                    m_messages.error(ConnectionMessages::startupFailure(*error));
+                    return Outcome::Ended;
+                }
+            }
             if (m_steps.createGroup)
                 m_steps.createGroup(group);
         }
-    } catch (const std::exception &e) {
-        m_messages.error(ConnectionMessages::startupFailure(errorText(e)));
+    } catch (const DbError &e) {
+        m_messages.error(ConnectionMessages::startupFailure(e.message()));
+        return Outcome::Ended;
+    } catch (const std::exception &e) { // what making the windows of a group may throw
+        m_messages.error(ConnectionMessages::startupFailure(QString::fromLocal8Bit(e.what())));
         return Outcome::Ended;
     }
     return Outcome::Run;

@@ -56,6 +56,8 @@ private:
     // Shows the failure of a connection attempt: the old-database message for a
     // database of an older on-disk structure, otherwise `message`.
     void reportFailure(const DbError &e, QString (*message)(const QString &));
+    // Config.INI could not be read: the start-up failure is shown, the program ends.
+    bool cannotGoOn(const QString &fileError);
 
     DataModuleConexao &m_conexao;
     MessageService &m_messages;

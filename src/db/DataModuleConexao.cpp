@@ -27,69 +27,80 @@ bool DataModuleConexao::hasMarker() const { return WorkingFiles::exists(m_workDi
 
 bool DataModuleConexao::hasConfig() const { return WorkingFiles::exists(m_workDir, WorkingFiles::kConfig); }
 
-QString DataModuleConexao::configuredFolder() const
+FileRead<QString> DataModuleConexao::configuredFolder() const
 {
     const QString file = WorkingFiles::find(m_workDir, WorkingFiles::kConfig);
-    return file.isEmpty() ? QString() : IniFile::load(file).value(kSection, kKey);
+    if (file.isEmpty())
+        return {};
+    const FileRead<IniFile> ini = IniFile::load(file);
+    return {ini.contents.value(kSection, kKey), ini.error};
 }
 
-void DataModuleConexao::writeConfiguredFolder(const QString &folder) const
+FileError DataModuleConexao::writeConfiguredFolder(const QString &folder) const
 {
     QString file = WorkingFiles::find(m_workDir, WorkingFiles::kConfig);
     if (file.isEmpty())
         file = QDir(m_workDir).filePath(WorkingFiles::kConfig);
-    IniFile ini = IniFile::load(file);
-    ini.setValue(kSection, kKey, folder);
-    ini.save(file);
+    FileRead<IniFile> ini = IniFile::load(file);
+    if (ini.error)
+        return ini.error;
+    ini.contents.setValue(kSection, kKey, folder);
+    return ini.contents.save(file);
 }
 
 bool DataModuleConexao::removeConfig() const { return WorkingFiles::removeAll(m_workDir, WorkingFiles::kConfig); }
 
 QString DataModuleConexao::databasePath(const QString &folder) { return folder + u'/' + WorkingFiles::kDatabase; }
 
-void DataModuleConexao::connectLocal()
+FileError DataModuleConexao::connectLocal()
 {
-    attempt(Mode::Local, databasePath(QDir(m_workDir).absolutePath()), Database::Engine::Embedded);
+    return attempt(Mode::Local, databasePath(QDir(m_workDir).absolutePath()), Database::Engine::Embedded);
 }
 
-void DataModuleConexao::connectConfigured(const QString &folder)
+FileError DataModuleConexao::connectConfigured(const QString &folder)
 {
-    attempt(Mode::Configured, databasePath(folder), Database::Engine::Any);
+    return attempt(Mode::Configured, databasePath(folder), Database::Engine::Any);
 }
 
-void DataModuleConexao::connectAgain()
+FileError DataModuleConexao::connectAgain()
 {
     switch (m_lastMode) {
     case Mode::Local:
-        attempt(Mode::Local, m_lastPath, Database::Engine::Embedded);
-        break;
+        return attempt(Mode::Local, m_lastPath, Database::Engine::Embedded);
     case Mode::Configured:
-        attempt(Mode::Configured, m_lastPath, Database::Engine::Any);
-        break;
+        return attempt(Mode::Configured, m_lastPath, Database::Engine::Any);
     case Mode::None:
-        throw DbError(DbError::Category::Connection, QStringLiteral("Banco de dados não conectado"));
+        break;
     }
+    throw DbError(DbError::Category::Connection, QStringLiteral("Banco de dados não conectado"));
 }
 
-Database::Credentials DataModuleConexao::configuredCredentials() const
+FileRead<Database::Credentials> DataModuleConexao::configuredCredentials() const
 {
-    Database::Credentials login;
+    FileRead<Database::Credentials> read;
+    Database::Credentials &login = read.contents;
     const QString file = WorkingFiles::find(m_workDir, WorkingFiles::kConfig);
     if (file.isEmpty())
-        return login;
-    const IniFile ini = IniFile::load(file);
+        return read;
+    const FileRead<IniFile> loaded = IniFile::load(file);
+    read.error = loaded.error;
+    const IniFile &ini = loaded.contents;
     if (const QString user = ini.value(kServerSection, kUserKey); !user.isEmpty())
         login.user = user;
     if (const QString password = ini.value(kServerSection, kPasswordKey); !password.isEmpty())
         login.password = password;
-    return login;
+    return read;
 }
 
-void DataModuleConexao::attempt(Mode mode, const QString &path, Database::Engine engine)
+FileError DataModuleConexao::attempt(Mode mode, const QString &path, Database::Engine engine)
 {
     m_lastMode = mode;
     m_lastPath = path;
-    Database::setCredentials(configuredCredentials());
+    const FileRead<Database::Credentials> login = configuredCredentials();
+    if (login.error)
+        return login.error;
+    Database::setCredentials(login.contents);
     m_db.close();
     m_db.open(path, engine);
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/IniFile.h"
 #include "db/Database.h"
 
 #include <QString>
@@ -18,7 +19,8 @@
 // it the login of the whole process (backups and restores included).
 //
 // Every attempt closes the connection first. A failure throws DbError with
-// the database library's text.
+// the database library's text; a Config.INI that cannot be read comes back as
+// the attempt's value, before the connection is touched.
 class DataModuleConexao
 {
 public:
@@ -30,27 +32,27 @@ public:
     bool hasMarker() const;
     bool hasConfig() const;
     // PATH of section PASTA of Config.INI; empty when the file or key is missing.
-    QString configuredFolder() const;
+    FileRead<QString> configuredFolder() const;
     // Writes PATH (creating Config.ini when needed; other keys stay).
-    void writeConfiguredFolder(const QString &folder) const;
+    [[nodiscard]] FileError writeConfiguredFolder(const QString &folder) const;
     // The login section SERVIDOR of Config.INI names, the defaults for what it leaves out.
-    Database::Credentials configuredCredentials() const;
+    FileRead<Database::Credentials> configuredCredentials() const;
     // Removes Config.INI whatever the case of its name; false when it stays.
     bool removeConfig() const;
 
     static QString databasePath(const QString &folder);
 
-    void connectLocal();
-    void connectConfigured(const QString &folder);
+    [[nodiscard]] FileError connectLocal();
+    [[nodiscard]] FileError connectConfigured(const QString &folder);
     // Repeats the last attempt with the same mode and path.
-    void connectAgain();
+    [[nodiscard]] FileError connectAgain();
 
     Mode lastMode() const { return m_lastMode; }
     QString lastPath() const { return m_lastPath; }
     Database &database() const { return m_db; }
 
 private:
-    void attempt(Mode mode, const QString &path, Database::Engine engine);
+    FileError attempt(Mode mode, const QString &path, Database::Engine engine);
 
     Database &m_db;
     QString m_workDir;

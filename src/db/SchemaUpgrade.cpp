@@ -116,16 +116,18 @@ QStringList SchemaUpgrade::redundantIndexes()
     return {QStringLiteral("IDX_CCE_DATA"), QStringLiteral("IDX_CAIXA_DATA")};
 }
 
-void SchemaUpgrade::runIfNeeded(QString &versaoSistema)
+FileError SchemaUpgrade::runIfNeeded(QString &versaoSistema)
 {
     ensureIndexes(m_ctx.db);
     const QString old = versaoSistema;
     if (old == kBuild)
-        return;
+        return std::nullopt;
 
     m_ctx.messages.message(QStringLiteral("Clique em Ok para Atualizar a Versão...."));
-    if (needsPrinterFix(old))
-        fixPrinter();
+    if (needsPrinterFix(old)) {
+        if (FileError error = fixPrinter())
+            return error;
+    }
     if (needsIndexes(old)) {
         QSet<QString> present = indexNames(m_ctx.db);
         createMissing(m_ctx.db, indexStatements(), present);
@@ -138,21 +140,24 @@ void SchemaUpgrade::runIfNeeded(QString &versaoSistema)
     if (!writeVersion(error)) {
         m_ctx.messages.warning(QStringLiteral("Não Consegui Alterar o Número da Versão, tente Novamente\rErro:  ") +
                                error);
-        return;
+        return std::nullopt;
     }
     m_ctx.messages.message(QStringLiteral("Versão Atualizada com Sucesso...."));
     versaoSistema = kBuild;
     m_ctx.session.versaoSistema = kBuild;
+    return std::nullopt;
 }
 
-void SchemaUpgrade::fixPrinter()
+FileError SchemaUpgrade::fixPrinter()
 {
     const QString path = WorkingFiles::find(m_workDir, WorkingFiles::kPrinter);
     if (path.isEmpty())
-        return; // the first showing creates it with the defaults afterwards
-    IniFile ini = IniFile::load(path);
-    ini.setValue(QStringLiteral("Impressora"), QStringLiteral("NroLin"), QStringLiteral("4"));
-    ini.save(path);
+        return std::nullopt; // the first showing creates it with the defaults afterwards
+    FileRead<IniFile> file = IniFile::load(path);
+    if (file.error)
+        return file.error;
+    file.contents.setValue(QStringLiteral("Impressora"), QStringLiteral("NroLin"), QStringLiteral("4"));
+    return file.contents.save(path);
 }
 
 void SchemaUpgrade::ensureIndexes(Database &db)

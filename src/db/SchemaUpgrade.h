@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/IniFile.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -25,8 +27,9 @@ public:
     // then upgrades when `versaoSistema` differs from this build's version. On success
     // sets it (and the session's versaoSistema) to this build's version; when
     // the version row cannot be written it warns, rolls back and leaves both
-    // unchanged. Errors of the earlier steps are not caught.
-    void runIfNeeded(QString &versaoSistema);
+    // unchanged. Errors of the earlier steps are not caught, but for vd.ini
+    // that could not be fixed: its error comes back before any later step ran.
+    FileError runIfNeeded(QString &versaoSistema);
 
     static bool needsPrinterFix(const QString &version);
     static bool needsIndexes(const QString &version);
@@ -49,7 +52,7 @@ public:
 
 private:
     static QList<IndexStatement> scriptIndexStatements(const QString &resource);
-    void fixPrinter();
+    FileError fixPrinter();
     // The names of the database's own indexes, read in one statement.
     static QSet<QString> indexNames(Database &db);
     static void createMissing(Database &db, const QList<IndexStatement> &indexes, QSet<QString> &present);

@@ -105,6 +105,11 @@ OrderStatusLogic::Outcome OrderStatusLogic::run(Move move, const QString &codigo
                 m_list.reloadKeeping(codigo);
                 return c.refusal.isEmpty() ? refuse(move, c.status) : refuseDelivery(c.refusal);
             }
+            if (c.result == Commit::Result::Changed) {
+                m_ctx.messages.warning(rule.failureText + c.refusal);
+                m_list.reloadKeeping(codigo);
+                return Outcome::Failed;
+            }
             if (c.result == Commit::Result::Gone) {
                 m_list.reloadKeeping(codigo);
                 return Outcome::Stopped;
@@ -189,8 +194,8 @@ OrderStatusLogic::Commit OrderStatusLogic::commit(Move move, const QString &codi
                          {{QStringLiteral("cSitu"), OrderStatus::letter(rule.target)},
                           {QStringLiteral("cCodigo"), codigo},
                           {QStringLiteral("cAtual"), OrderStatus::letter(before)}});
-    if (changed != 1)
-        throw DbError(QStringLiteral("o pedido foi alterado ou excluído em outra estação."));
+    if (changed != 1) // the transaction rolls back as it goes
+        return {Commit::Result::Changed, seen, QStringLiteral("o pedido foi alterado ou excluído em outra estação.")};
 
     if (move == Move::Fechado)
         close(tx, codigo, order);

@@ -45,7 +45,9 @@ public:
 
 private:
     struct Commit {
-        enum class Result { Done, Refused, Gone, Conflict };
+        // Changed: the guarded update touched no row although the lock was
+        // held; `refusal` holds the text of the failure.
+        enum class Result { Done, Refused, Gone, Conflict, Changed };
         Commit(Result r, Seen s = {}, QString text = {})
             : result(r)
             , status(s)
@@ -53,7 +55,7 @@ private:
         {}
         Result result;
         Seen status;     // the status the locked row holds (Refused)
-        QString refusal; // the delivery data's refusal, empty when the status refused
+        QString refusal; // the delivery data's refusal (empty when the status refused), or what Changed
     };
     Seen readStatus(const QString &codigo);
     Outcome refuse(OrderStatus::Move move, Seen status);

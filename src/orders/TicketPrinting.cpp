@@ -14,18 +14,14 @@
 #include "reports/ReportPrinter.h"
 
 #include <QDir>
-#include <stdexcept>
 
 namespace {
 
+// A file that cannot be read gives the first two parallel ports.
 PrinterIni::Ports configuredPorts()
 {
     const QString found = WorkingFiles::find(QDir::currentPath(), WorkingFiles::kPrinter);
-    try {
-        return PrinterIni(found.isEmpty() ? WorkingFiles::kPrinter : found).readPorts();
-    } catch (const std::runtime_error &) {
-        return {PrinterIni::kDefaultLpt1, PrinterIni::kDefaultLpt2};
-    }
+    return PrinterIni(found.isEmpty() ? WorkingFiles::kPrinter : found).readPorts().contents;
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "app/WorkingFiles.h"
 
 #include <QDir>
-#include <stdexcept>
 
 TicketSettings::TicketSettings(AppContext &ctx)
     : m_ctx(ctx)
@@ -24,15 +23,23 @@ TicketSettings::Values TicketSettings::showing()
 {
     Values v;
     const PrinterIni ini(iniPath());
-    try {
-        if (!ini.exists())
-            ini.writeTipoIOnly();
-        m_ctx.session.tipoI = ini.read().tipoI;
-        const PrinterIni::Ports ports = ini.readPorts();
-        v.lpt1 = ports.lpt1;
-        v.lpt2 = ports.lpt2;
-    } catch (const std::runtime_error &e) {
-        m_ctx.messages.warning(QString::fromStdString(e.what()));
+    FileError error;
+    if (!ini.exists())
+        error = ini.writeTipoIOnly();
+    if (!error) {
+        const FileRead<PrinterIni::Values> read = ini.read();
+        error = read.error;
+        if (!error)
+            m_ctx.session.tipoI = read.contents.tipoI;
+    }
+    if (!error) {
+        const FileRead<PrinterIni::Ports> ports = ini.readPorts();
+        error = ports.error;
+        v.lpt1 = ports.contents.lpt1;
+        v.lpt2 = ports.contents.lpt2;
+    }
+    if (error) {
+        m_ctx.messages.warning(*error);
         v.lpt1 = PrinterIni::kDefaultLpt1;
         v.lpt2 = PrinterIni::kDefaultLpt2;
     }
@@ -53,10 +60,8 @@ bool TicketSettings::gravar(const Values &values)
     file.nroLin = lines ? QString::number(lines->toInt64()) : QString();
     const PrinterIni::Ports ports{values.lpt1.trimmed().isEmpty() ? PrinterIni::kDefaultLpt1 : values.lpt1.trimmed(),
                                   values.lpt2.trimmed().isEmpty() ? PrinterIni::kDefaultLpt2 : values.lpt2.trimmed()};
-    try {
-        PrinterIni(iniPath()).write(file, ports);
-    } catch (const std::runtime_error &e) {
-        m_ctx.messages.warning(QString::fromStdString(e.what()));
+    if (const FileError error = PrinterIni(iniPath()).write(file, ports)) {
+        m_ctx.messages.warning(*error);
         return false;
     }
     m_ctx.session.tipoI = file.tipoI;

@@ -47,20 +47,22 @@ ReportResult ReportRequest::run(const QString &key, const ReportParameters &para
     params.set(QStringLiteral("CodPro"), parameters.code).set(QStringLiteral("Oper"), entry->oper);
 
     std::vector<int> from(columns.size(), -1); // query position of each kept column
+    QString missingColumn;                     // the first column the statement does not give
     bool cancelled = false;
     qint64 fetched = 0;
     Database::FetchedRowSink sink;
     sink.columns = [&](const QStringList &names) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (std::size_t i = 0; i < columns.size() && missingColumn.isEmpty(); ++i) {
             for (qsizetype n = 0; n < names.size() && from[i] < 0; ++n)
                 if (names[n].compare(columns[i].name, Qt::CaseInsensitive) == 0)
                     from[i] = int(n);
             if (from[i] < 0)
-                throw DbError(DbError::Category::Usage,
-                              QStringLiteral("Coluna ausente do relatório: %1").arg(columns[i].name));
+                missingColumn = QStringLiteral("Coluna ausente do relatório: %1").arg(columns[i].name);
         }
     };
     sink.row = [&](const FetchedRow &row) {
+        if (!missingColumn.isEmpty())
+            return false; // no row is kept of a report that cannot be made
         table->append(row, from);
         ++fetched;
         // Page by page as the rows come: the first page is ready after a
@@ -84,6 +86,11 @@ ReportResult ReportRequest::run(const QString &key, const ReportParameters &para
     } catch (const DbError &e) {
         result.outcome = ReportResult::Outcome::Failed;
         result.error = e.message();
+        return result;
+    }
+    if (!missingColumn.isEmpty()) {
+        result.outcome = ReportResult::Outcome::Failed;
+        result.error = missingColumn;
         return result;
     }
     if (!cancelled && progress && !progress(fetched))

@@ -24,7 +24,7 @@ struct ReportParameters {
 struct ReportResult {
     enum class Outcome { Done, Cancelled, Failed, UnknownKey };
     Outcome outcome = Outcome::Failed;
-    QString error{};                            // Failed: the database's own text
+    QString error{};                            // Failed: the database's own text, or the column missing
     std::shared_ptr<const ListReport> report{}; // Done only
 
     bool done() const { return outcome == Outcome::Done; }

@@ -16,7 +16,9 @@ BackupLogic::BackupLogic(AppContext &ctx, QString workDir)
 
 void BackupLogic::prepare()
 {
-    m_location = DatabaseLocation::find(DataModuleConexao(m_ctx.db, m_workDir));
+    const FileRead<DatabaseLocation> found = DatabaseLocation::find(DataModuleConexao(m_ctx.db, m_workDir));
+    m_location = found.contents;
+    m_locationError = found.error;
     m_backupFile = m_location.onServer() ? m_location.fileInFolder(kArquivoPadrao)
                                          : QDir(m_workDir).absoluteFilePath(kArquivoPadrao);
 }
@@ -41,6 +43,10 @@ void BackupLogic::escolherPasta()
 
 bool BackupLogic::gerarBackup(const WorkObserver &observer)
 {
+    if (m_locationError) {
+        m_ctx.messages.warning(kFalha + *m_locationError);
+        return false;
+    }
     if (QDir::cleanPath(m_backupFile) == QDir::cleanPath(m_location.databaseFile())) {
         m_ctx.messages.warning(kFalha + kSobreOBanco);
         return false;

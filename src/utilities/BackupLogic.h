@@ -24,6 +24,7 @@ public:
 
     // On every showing: finds the database again and resets the backup file
     // (the working directory's backup.gbk, or the database folder's on a server).
+    // When Config.INI cannot be read, the backup fails with its reason.
     void prepare();
 
     const DatabaseLocation &location() const { return m_location; }
@@ -40,5 +41,6 @@ private:
     AppContext &m_ctx;
     QString m_workDir;
     DatabaseLocation m_location;
+    FileError m_locationError; // Config.INI could not be read: where the database lies is unknown
     QString m_backupFile;
 };

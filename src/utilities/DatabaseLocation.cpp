@@ -18,11 +18,12 @@ bool isLoopback(const QString &host)
 
 } // namespace
 
-DatabaseLocation DatabaseLocation::find(const DataModuleConexao &rules)
+FileRead<DatabaseLocation> DatabaseLocation::find(const DataModuleConexao &rules)
 {
     if (rules.hasMarker())
-        return {.host = {}, .folder = QDir(rules.workDir()).absolutePath(), .embedded = true};
-    return fromConfiguredFolder(rules.configuredFolder());
+        return {{.host = {}, .folder = QDir(rules.workDir()).absolutePath(), .embedded = true}, std::nullopt};
+    const FileRead<QString> configured = rules.configuredFolder();
+    return {fromConfiguredFolder(configured.contents), configured.error};
 }
 
 DatabaseLocation DatabaseLocation::fromConfiguredFolder(const QString &configured)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/IniFile.h"
+
 #include <QString>
 
 class DataModuleConexao;
@@ -21,7 +23,8 @@ struct DatabaseLocation {
     // only through the server (how tests reach that path).
     bool throughServerOnly = false;
 
-    static DatabaseLocation find(const DataModuleConexao &rules);
+    // With the error of a Config.INI that cannot be read (no folder then).
+    static FileRead<DatabaseLocation> find(const DataModuleConexao &rules);
     // Splits a Config.INI folder into host and folder ("C:\..." stays local).
     static DatabaseLocation fromConfiguredFolder(const QString &configured);
 

@@ -32,7 +32,9 @@ RestoreLogic::RestoreLogic(AppContext &ctx, QString workDir, FilesAccess access)
 
 void RestoreLogic::prepare()
 {
-    m_location = DatabaseLocation::find(DataModuleConexao(m_ctx.db, m_workDir));
+    const FileRead<DatabaseLocation> found = DatabaseLocation::find(DataModuleConexao(m_ctx.db, m_workDir));
+    m_location = found.contents;
+    m_locationError = found.error;
     m_location.throughServerOnly = m_access == FilesAccess::ThroughServerOnly;
     m_databaseFile = m_location.databaseFile();
     m_backupFile.clear();
@@ -81,6 +83,10 @@ QString RestoreLogic::confirmationText() const
 
 RestoreLogic::Outcome RestoreLogic::restaurar(const WorkObserver &observer)
 {
+    if (m_locationError) { // nothing is restored into a place nobody chose
+        m_ctx.messages.warning(kFalha + *m_locationError);
+        return Outcome::Failed;
+    }
     if (m_backupFile.isEmpty() || m_databaseFile.isEmpty()) {
         m_ctx.messages.warning(kFalha + (m_backupFile.isEmpty() ? kSemBackup : kSemDestino));
         return Outcome::Failed;
@@ -92,28 +98,35 @@ RestoreLogic::Outcome RestoreLogic::restaurar(const WorkObserver &observer)
     m_leftOver.clear();
     m_putBackFailed = false;
     const QString aside = m_databaseFile + kSufixoNovo;
-    QString failure;
     qint64 others = 0;
     bool working = false;
     bool asideMade = false;
-    try {
+    // The failure's text; empty when the database was replaced or others came in.
+    const auto replace = [&]() -> QString {
         others = otherConnections();
-        if (others == 0) {
-            working = true;
-            if (observer.started)
-                observer.started();
-            asideMade = true;
-            restoreAside(observer, aside);
-            checkOpens(aside);
-            if (!m_location.filesReachable())
-                keepCopyOnServer(observer);
-            // The restore takes a while: whoever came in meanwhile keeps the old database.
-            others = otherConnections();
-            if (others == 0) {
-                putInPlace(observer, aside);
-                asideMade = false;
-            }
-        }
+        if (others > 0)
+            return {};
+        working = true;
+        if (observer.started)
+            observer.started();
+        asideMade = true;
+        if (QString failure = restoreAside(observer, aside); !failure.isEmpty())
+            return failure;
+        checkOpens(aside);
+        if (!m_location.filesReachable())
+            keepCopyOnServer(observer);
+        // The restore takes a while: whoever came in meanwhile keeps the old database.
+        others = otherConnections();
+        if (others > 0)
+            return {};
+        if (QString failure = putInPlace(observer, aside); !failure.isEmpty())
+            return failure;
+        asideMade = false;
+        return {};
+    };
+    QString failure;
+    try {
+        failure = replace();
     } catch (const DbError &e) {
         failure = e.message();
     }
@@ -153,15 +166,16 @@ qint64 RestoreLogic::otherConnections() const
     return probe.select(kOtherConnections).first().value(0).toInt();
 }
 
-void RestoreLogic::restoreAside(const WorkObserver &observer, const QString &aside) const
+QString RestoreLogic::restoreAside(const WorkObserver &observer, const QString &aside) const
 {
     if (m_location.filesReachable()) {
-        if (const QString failure = FileSwap::remove(aside); !failure.isEmpty())
-            throw DbError(failure);
+        if (QString failure = FileSwap::remove(aside); !failure.isEmpty())
+            return failure;
     } else if (fileExists(aside)) {
         ServiceManager::dropDatabase(connection(aside), m_location.embedded);
     }
     ServiceManager::restore(target(), m_backupFile, aside, observer.progress, ServiceManager::Existing::Keep);
+    return {};
 }
 
 ServiceManager::Target RestoreLogic::target() const
@@ -177,25 +191,24 @@ void RestoreLogic::checkOpens(const QString &file) const
     check.close();
 }
 
-void RestoreLogic::putInPlace(const WorkObserver &observer, const QString &aside)
+QString RestoreLogic::putInPlace(const WorkObserver &observer, const QString &aside)
 {
-    if (!m_location.filesReachable()) {
-        putInPlaceOnServer(observer, aside);
-        return;
-    }
+    if (!m_location.filesReachable())
+        return putInPlaceOnServer(observer, aside);
     const QString previous = m_databaseFile + kSufixoAnterior;
     const bool hadDatabase = QFile::exists(m_databaseFile);
     if (hadDatabase) {
         if (QString failure = FileSwap::replace(m_databaseFile, previous); !failure.isEmpty())
-            throw DbError(failure);
+            return failure;
     }
     if (QString failure = FileSwap::replace(aside, m_databaseFile); !failure.isEmpty()) {
         if (hadDatabase && !FileSwap::replace(previous, m_databaseFile).isEmpty()) {
             m_putBackFailed = true;
             m_leftOver = leftOverText(previous, {}, aside);
         }
-        throw DbError(failure);
+        return failure;
     }
+    return {};
 }
 
 // The server's files cannot be moved from here: the current database is
@@ -216,7 +229,7 @@ void RestoreLogic::keepCopyOnServer(const WorkObserver &observer)
 
 // With the copy kept, the backup, known to restore and open, is restored once
 // more over the database; the copy goes back over it when that fails.
-void RestoreLogic::putInPlaceOnServer(const WorkObserver &observer, const QString &aside)
+QString RestoreLogic::putInPlaceOnServer(const WorkObserver &observer, const QString &aside)
 {
     const QString previous = m_databaseFile + kSufixoAnterior;
     const QString copy = m_databaseFile + kSufixoCopia;
@@ -224,7 +237,7 @@ void RestoreLogic::putInPlaceOnServer(const WorkObserver &observer, const QStrin
     try {
         ServiceManager::restore(target(), m_backupFile, m_databaseFile, observer.progress,
                                 hadDatabase ? ServiceManager::Existing::Replace : ServiceManager::Existing::Keep);
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         if (hadDatabase) {
             try {
                 ServiceManager::restore(target(), copy, m_databaseFile, observer.progress,
@@ -238,9 +251,10 @@ void RestoreLogic::putInPlaceOnServer(const WorkObserver &observer, const QStrin
                 m_leftOver = leftOverText(previous, copy, aside);
             }
         }
-        throw;
+        return e.message();
     }
     removeAside(aside);
+    return {};
 }
 
 QString RestoreLogic::leftOverText(const QString &previousFile, const QString &copyFile, const QString &aside) const
@@ -274,12 +288,17 @@ void RestoreLogic::removeAside(const QString &aside) const
 void RestoreLogic::reconnect()
 {
     DataModuleConexao rules(m_ctx.db, m_workDir);
+    FileError error;
     try {
         if (rules.hasMarker())
-            rules.connectLocal();
+            error = rules.connectLocal();
+        else if (const FileRead<QString> folder = rules.configuredFolder(); folder.error)
+            error = folder.error;
         else
-            rules.connectConfigured(rules.configuredFolder());
+            error = rules.connectConfigured(folder.contents);
     } catch (const DbError &e) {
-        m_ctx.messages.error(e.message());
+        error = e.message();
     }
+    if (error)
+        m_ctx.messages.error(*error);
 }

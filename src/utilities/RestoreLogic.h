@@ -45,7 +45,8 @@ public:
     RestoreLogic(AppContext &ctx, QString workDir, FilesAccess access = FilesAccess::ByServerName);
 
     // On every showing: finds the database again; the target is the database
-    // the program uses, no backup file is chosen.
+    // the program uses, no backup file is chosen. When Config.INI cannot be
+    // read, the restore fails with its reason.
     void prepare();
 
     const DatabaseLocation &location() const { return m_location; }
@@ -71,11 +72,13 @@ private:
     bool fileExists(const QString &file) const;
     // Other attachments to the target; throws DbError when it cannot be asked.
     qint64 otherConnections() const;
-    void restoreAside(const WorkObserver &observer, const QString &aside) const;
+    // The steps below give the failure's text, empty when they went on; the
+    // engine's failures come as DbError from the database layer.
+    [[nodiscard]] QString restoreAside(const WorkObserver &observer, const QString &aside) const;
     void checkOpens(const QString &file) const;
-    void putInPlace(const WorkObserver &observer, const QString &aside);
+    [[nodiscard]] QString putInPlace(const WorkObserver &observer, const QString &aside);
     void keepCopyOnServer(const WorkObserver &observer);
-    void putInPlaceOnServer(const WorkObserver &observer, const QString &aside);
+    [[nodiscard]] QString putInPlaceOnServer(const WorkObserver &observer, const QString &aside);
     ServiceManager::Target target() const;
     // The files a failed put back leaves, and how to put the database back.
     QString leftOverText(const QString &previousFile, const QString &copyFile, const QString &aside) const;
@@ -86,6 +89,7 @@ private:
     QString m_workDir;
     FilesAccess m_access;
     DatabaseLocation m_location;
+    FileError m_locationError; // Config.INI could not be read: where the database lies is unknown
     QString m_backupFile;
     QString m_databaseFile;
     // After a failed replacement: the files left beside the database, what

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utilities/ServiceManager.h"
+#include "db/ServiceManager.h"
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "app/WorkingFiles.h"
 #include "app/ui/TfConfig_BancoDados.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +45,37 @@ TEST_F(ConfigBancoDadosTest, GravarWithTheProposedFolderWritesConfigAndConnects)
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_TRUE(db.isOpen());
     ASSERT_TRUE(QFile::exists(QStringLiteral("Config.ini")));
-    EXPECT_EQ(IniFile::load(QStringLiteral("Config.ini")).value(QStringLiteral("PASTA"), QStringLiteral("PATH")),
-              workDir());
+    EXPECT_EQ(
+        IniFile::load(QStringLiteral("Config.ini")).contents.value(QStringLiteral("PASTA"), QStringLiteral("PATH")),
+        workDir());
+}
+
+// Config.INI that cannot be written (a folder of that name) or read (Testar
+// reads the server's login from it): the same failure box as a connection's,
+// with the file's reason, and no connection.
+TEST_F(ConfigBancoDadosTest, AConfigIniThatCannotBeWrittenOrReadFailsWithItsReason)
+{
+    {
+        const QString config = workDir() + QStringLiteral("/Config.ini");
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("Config.ini")));
+        QFile folder(config);
+        ASSERT_FALSE(folder.open(QIODevice::ReadOnly)); // read first, to keep what else it holds
+        EXPECT_EQ(logic.gravar(workDir()), Outcome::Failed);
+        EXPECT_TRUE(messages.showedOnly(
+            Kind::Error, ConnectionMessages::locationFailure(config + QStringLiteral(": ") + folder.errorString())));
+        EXPECT_FALSE(db.isOpen());
+        ASSERT_TRUE(QDir().rmdir(QStringLiteral("Config.ini")));
+    }
+    messages.clear();
+    {
+        const UnopenableFile unreadable(QStringLiteral("Config.INI"));
+        ASSERT_TRUE(unreadable.made());
+        const QString why = workDir() + QStringLiteral("/Config.INI: ") + unreadable.reason();
+        EXPECT_EQ(logic.testar(workDir()), Outcome::Failed);
+        EXPECT_TRUE(messages.showedOnly(Kind::Error, ConnectionMessages::locationFailure(why)));
+        EXPECT_FALSE(db.isOpen());
+        EXPECT_FALSE(configLeft());
+    }
 }
 
 TEST_F(ConfigBancoDadosTest, TestarFindsTheDatabaseWithoutWritingConfig)

@@ -55,6 +55,7 @@ protected:
                 if (upgradeFails)
                     throw DbError(QStringLiteral("unsuccessful metadata update"));
                 versao = QString::fromLatin1(Session::kBuildVersion);
+                return FileError{};
             });
         return work.run();
     }

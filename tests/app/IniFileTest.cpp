@@ -44,13 +44,15 @@ TEST_F(IniFileTest, ReadsWhatWindowsToolsWrite)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(QStringLiteral("t.ini"), c.bytes);
-        EXPECT_EQ(IniFile::load(QStringLiteral("t.ini")).value(c.section, c.key), c.expected);
+        EXPECT_EQ(IniFile::load(QStringLiteral("t.ini")).contents.value(c.section, c.key), c.expected);
     }
 }
 
 TEST_F(IniFileTest, MissingFileReadsEmptyAndIsNotCreated)
 {
-    const IniFile ini = IniFile::load(QStringLiteral("nada.ini"));
+    const FileRead<IniFile> read = IniFile::load(QStringLiteral("nada.ini"));
+    EXPECT_FALSE(read.error);
+    const IniFile &ini = read.contents;
     EXPECT_EQ(ini.value(QStringLiteral("PASTA"), QStringLiteral("PATH")), QString());
     EXPECT_FALSE(QFile::exists(QStringLiteral("nada.ini")));
 }
@@ -59,10 +61,10 @@ TEST_F(IniFileTest, SettingOneKeyKeepsTheRestOfTheFile)
 {
     writeBytes(QStringLiteral("vd.ini"), "; impressora do balcao\r\n[Impressora]\r\nTipoI=1\r\nOBS=S\r\nNroLin=8\r\n"
                                          "\r\n[Outra]\r\nX=1\r\n");
-    IniFile ini = IniFile::load(QStringLiteral("vd.ini"));
+    IniFile ini = IniFile::load(QStringLiteral("vd.ini")).contents;
     ini.setValue(QStringLiteral("IMPRESSORA"), QStringLiteral("nrolin"), QStringLiteral("4"));
     ini.setValue(QStringLiteral("Impressora"), QStringLiteral("Nova"), QStringLiteral("z"));
-    ini.save(QStringLiteral("vd.ini"));
+    ASSERT_FALSE(ini.save(QStringLiteral("vd.ini")));
     EXPECT_EQ(readBytes(QStringLiteral("vd.ini")),
               QByteArray("; impressora do balcao\r\n[Impressora]\r\nTipoI=1\r\nOBS=S\r\nNroLin=4\r\nNova=z\r\n"
                          "\r\n[Outra]\r\nX=1\r\n"));
@@ -75,18 +77,19 @@ TEST_F(IniFileTest, WritesNewKeysInOrderAndReadsValuesBackExactly)
     ini.setValue(QStringLiteral("Impressora"), QStringLiteral("TipoI"), QStringLiteral("3"));
     ini.setValue(QStringLiteral("Impressora"), QStringLiteral("OBS"), QStringLiteral("N"));
     ini.setValue(QStringLiteral("PASTA"), QStringLiteral("PATH"), folder);
-    ini.save(QStringLiteral("n.ini"));
+    ASSERT_FALSE(ini.save(QStringLiteral("n.ini")));
     EXPECT_EQ(readBytes(QStringLiteral("n.ini")),
               QByteArray("[Impressora]\r\nTipoI=3\r\nOBS=N\r\n[PASTA]\r\nPATH=") + folder.toUtf8() + "\r\n");
-    EXPECT_EQ(IniFile::load(QStringLiteral("n.ini")).value(QStringLiteral("PASTA"), QStringLiteral("PATH")), folder);
+    EXPECT_EQ(IniFile::load(QStringLiteral("n.ini")).contents.value(QStringLiteral("PASTA"), QStringLiteral("PATH")),
+              folder);
 }
 
 TEST_F(IniFileTest, KeepsTheWindowsCodePageOfAnExistingFile)
 {
     writeBytes(QStringLiteral("vd.ini"), "[Impressora]\r\nOBS=Aten\xE7\xE3o\r\nNroLin=8\r\n");
-    IniFile ini = IniFile::load(QStringLiteral("vd.ini"));
+    IniFile ini = IniFile::load(QStringLiteral("vd.ini")).contents;
     ini.setValue(QStringLiteral("Impressora"), QStringLiteral("NroLin"), QStringLiteral("4"));
-    ini.save(QStringLiteral("vd.ini"));
+    ASSERT_FALSE(ini.save(QStringLiteral("vd.ini")));
     EXPECT_EQ(readBytes(QStringLiteral("vd.ini")), QByteArray("[Impressora]\r\nOBS=Aten\xE7\xE3o\r\nNroLin=4\r\n"));
 }
 

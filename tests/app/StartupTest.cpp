@@ -86,6 +86,21 @@ protected:
     QStringList events;
 };
 
+// Config.INI is there but cannot be read: said once, before any window is
+// made, and the program ends without trying a connection it knows nothing of.
+TEST_F(StartupTest, AConfigIniThatCannotBeReadShowsTheStartupFailureAndEnds)
+{
+    copyFreshDatabase(workDir());
+    const UnopenableFile config(QStringLiteral("Config.INI"));
+    ASSERT_TRUE(config.made());
+
+    EXPECT_EQ(run(), Startup::Outcome::Ended);
+    EXPECT_TRUE(messages.showedOnly(Kind::Error, ConnectionMessages::startupFailure(
+                                                     workDir() + QStringLiteral("/Config.INI: ") + config.reason())));
+    EXPECT_TRUE(events.isEmpty()); // no setup window, no group
+    EXPECT_FALSE(db.isOpen());
+}
+
 TEST_F(StartupTest, ProgressTextsComeInOrderBeforeEachGroup)
 {
     EXPECT_EQ(Startup::progressTexts(),

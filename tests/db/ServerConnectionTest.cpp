@@ -48,7 +48,7 @@ TEST_F(ServerConnectionTest, SetupTestsAndSavesAServerFolder)
               ConfigBancoDadosLogic::Outcome::Failed);
     EXPECT_EQ(logic.testar(remoteFolder()), ConfigBancoDadosLogic::Outcome::Found);
     EXPECT_EQ(logic.gravar(remoteFolder()), ConfigBancoDadosLogic::Outcome::Saved);
-    EXPECT_EQ(conexao.configuredFolder(), remoteFolder());
+    EXPECT_EQ(conexao.configuredFolder().contents, remoteFolder());
     EXPECT_TRUE(db.isOpen());
 }
 

@@ -3,7 +3,7 @@
 #include "app/Startup.h"
 #include "support/OwnServer.h"
 #include "support/TestServer.h"
-#include "utilities/ServiceManager.h"
+#include "db/ServiceManager.h"
 
 #include <QFile>
 #include <memory>

@@ -20,7 +20,7 @@ TEST_F(TicketImprimirTest, ImprimirInOrderManagementPrintsTheSelectedOrdersTicke
     addItem(QStringLiteral("101"), QStringLiteral("Pizza Calabresa Grande"), "1", "45.90");
     const QString lpt2 = workDir() + QStringLiteral("/lpt2.out");
     QFile(lpt2).open(QIODevice::WriteOnly);
-    PrinterIni(workDir() + QStringLiteral("/vd.ini")).write({}, {QStringLiteral("/dev/null"), lpt2});
+    ASSERT_FALSE(PrinterIni(workDir() + QStringLiteral("/vd.ini")).write({}, {QStringLiteral("/dev/null"), lpt2}));
     session.tipoI = QStringLiteral("5");
 
     OrderWindows windows(ctx, nullptr);

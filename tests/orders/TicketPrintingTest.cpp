@@ -53,8 +53,8 @@ protected:
 
     void writePorts(const QString &one, const QString &two)
     {
-        PrinterIni(workDir() + QStringLiteral("/vd.ini"))
-            .write({session.tipoI, session.obs, session.nroLin}, {one, two});
+        ASSERT_FALSE(PrinterIni(workDir() + QStringLiteral("/vd.ini"))
+                         .write({session.tipoI, session.obs, session.nroLin}, {one, two}));
     }
 
     bool print(const QString &tipo, TicketPrinting::SinkFactory sinks = TicketSinks::forPort)

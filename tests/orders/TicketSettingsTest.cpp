@@ -1,5 +1,6 @@
 #include "app/IniFile.h"
 #include "app/PrinterIni.h"
+#include "orders/TicketSettings.h"
 #include "app/ui/TfPrincipal.h"
 #include "orders/ui/TfConfigImpPed.h"
 #include "orders/ui/TicketWindows.h"
@@ -7,7 +8,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,7 +22,10 @@ class TicketSettingsTest : public DatabaseTest
 {
 protected:
     QString ini() const { return workDir() + QStringLiteral("/vd.ini"); }
-    QString key(const QString &section, const QString &name) const { return IniFile::load(ini()).value(section, name); }
+    QString key(const QString &section, const QString &name) const
+    {
+        return IniFile::load(ini()).contents.value(section, name);
+    }
     template <class T> T *child(TfConfigImpPed &w, const char *name)
     {
         return w.findChild<T *>(QString::fromLatin1(name));
@@ -71,12 +77,42 @@ TEST_F(TicketSettingsTest, GravarWritesFileAndSessionWithAPlainWholeNumber)
 
 TEST_F(TicketSettingsTest, UnknownTypeLeavesTheRadioButtonsAsTheyWere)
 {
-    PrinterIni(ini()).write({QStringLiteral("9"), QStringLiteral("N"), QStringLiteral("4")},
-                            {QStringLiteral("/dev/lp0"), QStringLiteral("/dev/lp1")});
+    ASSERT_FALSE(PrinterIni(ini()).write({QStringLiteral("9"), QStringLiteral("N"), QStringLiteral("4")},
+                                         {QStringLiteral("/dev/lp0"), QStringLiteral("/dev/lp1")}));
     TfConfigImpPed w(ctx);
     w.show();
     EXPECT_EQ(session.tipoI, QStringLiteral("9"));
     EXPECT_TRUE(child<QRadioButton>(w, "rbTipo3")->isChecked());
+}
+
+// vd.ini that cannot be read or written (a folder of that name): the window
+// still shows, with the first two parallel ports, and says why; Gravar says
+// why too and keeps the session's settings.
+TEST_F(TicketSettingsTest, AnUnusableFileIsToldAndTheSettingsStayAsTheyWere)
+{
+    ASSERT_TRUE(QDir().mkdir(ini()));
+    QFile folder(ini());
+    ASSERT_FALSE(folder.open(QIODevice::ReadOnly));
+    const QString why = ini() + QStringLiteral(": ") + folder.errorString();
+    session.tipoI = QStringLiteral("2");
+    session.nroLin = QStringLiteral("6");
+    TicketSettings settings(ctx);
+
+    const TicketSettings::Values shown = settings.showing();
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning, why));
+    EXPECT_EQ(shown.tipo, 2);
+    EXPECT_EQ(shown.lpt1, QStringLiteral("/dev/lp0"));
+    EXPECT_EQ(shown.lpt2, QStringLiteral("/dev/lp1"));
+
+    messages.clear();
+    TicketSettings::Values changed = shown;
+    changed.tipo = 5;
+    changed.nroLin = QStringLiteral("8");
+    EXPECT_FALSE(settings.gravar(changed));
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning, why));
+    EXPECT_EQ(session.tipoI, QStringLiteral("2"));
+    EXPECT_EQ(session.nroLin, QStringLiteral("6"));
+    EXPECT_TRUE(QFileInfo(ini()).isDir());
 }
 
 TEST(PrinterIniPorts, MissingPortsReadAsTheFirstTwoParallelPorts)
@@ -84,12 +120,12 @@ TEST(PrinterIniPorts, MissingPortsReadAsTheFirstTwoParallelPorts)
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/vd.ini");
     PrinterIni ini(path);
-    ini.writeDefaults();
-    EXPECT_EQ(ini.readPorts().lpt1, QStringLiteral("/dev/lp0"));
-    EXPECT_EQ(ini.readPorts().lpt2, QStringLiteral("/dev/lp1"));
-    ini.write(ini.read(), {QStringLiteral("/dev/usb/lp0"), QStringLiteral("cups:X")});
-    EXPECT_EQ(ini.read().tipoI, QStringLiteral("3"));
-    EXPECT_EQ(ini.readPorts().lpt2, QStringLiteral("cups:X"));
+    ASSERT_FALSE(ini.writeDefaults());
+    EXPECT_EQ(ini.readPorts().contents.lpt1, QStringLiteral("/dev/lp0"));
+    EXPECT_EQ(ini.readPorts().contents.lpt2, QStringLiteral("/dev/lp1"));
+    ASSERT_FALSE(ini.write(ini.read().contents, {QStringLiteral("/dev/usb/lp0"), QStringLiteral("cups:X")}));
+    EXPECT_EQ(ini.read().contents.tipoI, QStringLiteral("3"));
+    EXPECT_EQ(ini.readPorts().contents.lpt2, QStringLiteral("cups:X"));
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "support/TestFiles.h"
 #include "support/TestServer.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <ostream>
+#include <system_error>
 
 // Backup and restore on the in-process engine of a local installation, and
 // through the Firebird server of scripts/with-firebird-server.sh (which sets
@@ -247,6 +250,34 @@ TEST_P(BackupRestoreTest, BadBackupLeavesTheDatabaseUntouched)
         EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/vd.fdb.novo")));
         EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/vd.fdb.anterior")));
     }
+}
+
+// A folder in the way of the new file beside the database, which cannot be
+// removed: the restore stops before the engine writes anything, and the
+// database stays in use as it was.
+TEST_P(BackupRestoreTest, AnAsideThatCannotBeClearedStopsTheRestoreBeforeAnythingIsWritten)
+{
+    if (GetParam() == Where::ServerFilesElsewhere)
+        GTEST_SKIP() << "there the new file is the server's to remove";
+    backup.prepare();
+    ASSERT_TRUE(makeBackup(backup));
+    setCompanyName(QStringLiteral("Dados Atuais"));
+    const QString aside = workDir() + QStringLiteral("/vd.fdb.novo");
+    ASSERT_TRUE(QDir().mkpath(aside + QStringLiteral("/ocupado")));
+    const QString why = QString::fromLocal8Bit(std::make_error_code(std::errc::directory_not_empty).message().c_str());
+
+    messages.clear();
+    restore.prepare();
+    chooseBackup(restore, backup.backupFile());
+    messages.answerNext(true);
+    EXPECT_EQ(restore.restaurar(), RestoreLogic::Outcome::Failed);
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[1].kind, ScriptedMessages::Kind::Warning);
+    EXPECT_EQ(messages.shown()[1].text, RestoreLogic::kFalha + aside + QStringLiteral(": ") + why);
+    ASSERT_TRUE(db.isOpen());
+    EXPECT_EQ(companyName(db), QStringLiteral("Dados Atuais"));
+    EXPECT_TRUE(QFileInfo::exists(aside + QStringLiteral("/ocupado")));
+    EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/vd.fdb.anterior")));
 }
 
 // The chosen backup restored and opened beside the database, then became

@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -15,7 +16,9 @@ protected:
     DatabaseLocation find() const
     {
         Database db;
-        return DatabaseLocation::find(DataModuleConexao(db, workDir()));
+        const FileRead<DatabaseLocation> found = DatabaseLocation::find(DataModuleConexao(db, workDir()));
+        EXPECT_FALSE(found.error);
+        return found.contents;
     }
 };
 
@@ -84,6 +87,32 @@ TEST_F(ServerFilesTest, BothWindowsNameTheServersFiles)
     backup.prepare();
     EXPECT_EQ(backup.backupFile(), workDir() + QStringLiteral("/backup.gbk"));
     EXPECT_TRUE(backup.whereNote().isEmpty());
+}
+
+// Where the database lies is not known: nothing is written anywhere, the
+// connection stays, and both windows say why.
+TEST_F(ServerFilesTest, AConfigIniThatCannotBeReadStopsBackupAndRestoreWithItsReason)
+{
+    const UnopenableFile config(QStringLiteral("Config.INI"));
+    ASSERT_TRUE(config.made());
+    const QString why = workDir() + QStringLiteral("/Config.INI: ") + config.reason();
+    const QStringList before = QDir().entryList(QDir::Files | QDir::System);
+
+    BackupLogic backup(ctx, workDir());
+    backup.prepare();
+    EXPECT_FALSE(backup.gerarBackup({}));
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning, BackupLogic::kFalha + why));
+
+    messages.clear();
+    RestoreLogic restore(ctx, workDir());
+    restore.prepare();
+    messages.fileNameNext(workDir() + QStringLiteral("/backup.gbk"));
+    restore.procurarBackup();
+    EXPECT_EQ(restore.restaurar(), RestoreLogic::Outcome::Failed);
+    EXPECT_TRUE(messages.showedOnly(MessageService::Kind::Warning, RestoreLogic::kFalha + why));
+
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::System), before);
+    EXPECT_TRUE(db.isOpen());
 }
 
 } // namespace

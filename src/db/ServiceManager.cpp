@@ -1,4 +1,4 @@
-#include "utilities/ServiceManager.h"
+#include "db/ServiceManager.h"
 
 #include "db/Database.h"
 #include "db/DbError.h"
