@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 
 // The benchmarks answer no box: every message is dropped, every question is "No".
 class SilentMessages final : public MessageService

@@ -6,11 +6,11 @@
 //   (defaults 1000000 1000000 3000000)
 #include "DiskFloor.h"
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "db/NewDatabase.h"
 #include "finance/CashFlow.h"
 #include "finance/CashFlowEntry.h"

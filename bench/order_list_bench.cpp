@@ -5,11 +5,11 @@
 // Measures: the list of one day (codes and the first screen of rows), the
 // first screen of a year's period, the search by order code, and closing an
 // order (status, cash credit and commission in one transaction).
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "DiskFloor.h"
 #include "db/NewDatabase.h"
 #include "finance/CashLedger.h"

@@ -10,11 +10,11 @@
 // against the median of the one-row commits timed after each of those turns.
 #include "TenYearShop.h"
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "orders/DeliveryLogic.h"
 #include "orders/OrderEntryLogic.h"
 #include "orders/OrderItemLogic.h"

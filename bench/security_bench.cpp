@@ -2,12 +2,12 @@
 // lines per order: 5,000,000 lines), for all users and for one, and the
 // permission check the gate runs before every gated menu item and button.
 //   velmora-bench-security [lines]   (default 5000000)
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
-#include "app/Funcoes.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "access/Funcoes.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "db/NewDatabase.h"
 #include "security/ConsultaLogLogic.h"
 #include "security/ModuleCodes.h"

@@ -3,11 +3,11 @@
 // the exact text first, then the digits (the last 8) through the indexes on
 // the telephone columns' digits when the text is not stored as typed.
 //   velmora-bench-telephone [customers]   (default 100000)
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "db/NewDatabase.h"
 #include "orders/OrderEntryLogic.h"
 #include "SilentMessages.h"

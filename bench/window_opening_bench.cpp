@@ -3,11 +3,11 @@
 // customer list and the customer lookup over a large table, and a prefix
 // search landing far down the list.
 //   QT_QPA_PLATFORM=offscreen velmora-bench-window-opening [customers]   (default 100000)
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "app/ui/TfPrincipal.h"
 #include "db/NewDatabase.h"
 #include "registers/ui/RegisterWindows.h"

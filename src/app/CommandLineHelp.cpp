@@ -1,6 +1,6 @@
 #include "app/CommandLineHelp.h"
 
-#include "app/Session.h"
+#include "context/Session.h"
 
 #include <QTextStream>
 

@@ -3,7 +3,7 @@
 #include "db/ConnectionMessages.h"
 #include "db/DataModuleConexao.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 
 #include <QDir>
 

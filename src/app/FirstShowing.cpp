@@ -1,13 +1,13 @@
 #include "app/FirstShowing.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
-#include "app/PrinterIni.h"
+#include "context/MessageService.h"
+#include "context/PrinterIni.h"
 #include "db/SchemaUpgrade.h"
-#include "app/Session.h"
-#include "app/WorkingFiles.h"
+#include "context/Session.h"
+#include "context/WorkingFiles.h"
 
 #include <QDir>
 

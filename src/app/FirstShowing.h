@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CompanyHeader.h"
-#include "app/IniFile.h"
+#include "context/CompanyHeader.h"
+#include "context/IniFile.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "app/MenuDispatch.h"
 
-#include "app/AppContext.h"
-#include "app/Funcoes.h"
+#include "context/AppContext.h"
+#include "access/Funcoes.h"
 #include "app/ShowFailure.h"
 
 void MenuDispatch::setAction(const QString &actionId, std::function<void()> action)

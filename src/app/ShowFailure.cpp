@@ -2,7 +2,7 @@
 
 #include "db/ConnectionMessages.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 
 namespace ShowFailure {
 

@@ -1,9 +1,9 @@
 // velmora-report: a report of the Relatórios menu written to a PDF, a
 // spreadsheet or a CSV file, for scheduled and scripted use, without a display.
-#include "app/CompanyHeader.h"
+#include "context/CompanyHeader.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/Session.h"
+#include "context/Session.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportRequest.h"

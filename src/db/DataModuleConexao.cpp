@@ -1,8 +1,8 @@
 #include "db/DataModuleConexao.h"
 
 #include "db/DbError.h"
-#include "app/IniFile.h"
-#include "app/WorkingFiles.h"
+#include "context/IniFile.h"
+#include "context/WorkingFiles.h"
 
 #include <QDir>
 

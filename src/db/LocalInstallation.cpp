@@ -1,8 +1,8 @@
 #include "db/LocalInstallation.h"
 
 #include "db/DbError.h"
-#include "app/MessageService.h"
-#include "app/WorkingFiles.h"
+#include "context/MessageService.h"
+#include "context/WorkingFiles.h"
 #include "db/NewDatabase.h"
 
 #include <QDir>

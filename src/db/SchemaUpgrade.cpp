@@ -1,12 +1,12 @@
 #include "db/SchemaUpgrade.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/IniFile.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
-#include "app/WorkingFiles.h"
+#include "context/IniFile.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
+#include "context/WorkingFiles.h"
 #include "db/SqlScript.h"
 
 #include <QDir>

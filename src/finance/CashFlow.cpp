@@ -1,11 +1,11 @@
 #include "finance/CashFlow.h"
 
 #include "values/BrFormat.h"
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 
 namespace {
 

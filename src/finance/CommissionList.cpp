@@ -1,12 +1,12 @@
 #include "finance/CommissionList.h"
 
 #include "values/BrFormat.h"
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/Funcoes.h"
-#include "app/MessageService.h"
+#include "access/Funcoes.h"
+#include "context/MessageService.h"
 #include "security/ModuleCodes.h"
 
 #include <optional>

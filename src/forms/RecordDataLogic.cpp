@@ -1,12 +1,12 @@
 #include "forms/RecordDataLogic.h"
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "db/KeyAllocator.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "values/Win1252.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "forms/RecordListLogic.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/Funcoes.h"
-#include "app/MessageService.h"
+#include "access/Funcoes.h"
+#include "context/MessageService.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "forms/RecordSave.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/DbError.h"
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "db/KeyAllocator.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "forms/RecordDescription.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "orders/LookupDescriptions.h"
 
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "forms/ColumnFormats.h"
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/RegionRegister.h"

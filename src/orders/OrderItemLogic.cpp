@@ -1,9 +1,9 @@
 #include "orders/OrderItemLogic.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "values/Win1252.h"
 #include "orders/OrderEntryLogic.h"
 #include "orders/OrderFigures.h"

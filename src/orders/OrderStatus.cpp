@@ -1,6 +1,6 @@
 #include "orders/OrderStatus.h"
 
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "security/ModuleCodes.h"
 
 #include <map>

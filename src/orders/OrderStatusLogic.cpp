@@ -1,10 +1,10 @@
 #include "orders/OrderStatusLogic.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/Funcoes.h"
-#include "app/MessageService.h"
+#include "access/Funcoes.h"
+#include "context/MessageService.h"
 #include "finance/CashLedger.h"
 #include "finance/CommissionLedger.h"
 #include "orders/OrderFigures.h"

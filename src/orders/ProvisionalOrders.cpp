@@ -1,9 +1,9 @@
 #include "orders/ProvisionalOrders.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "orders/OrderFigures.h"
 #include "orders/OrderStore.h"
 #include "stock/StockService.h"

@@ -1,8 +1,8 @@
 #include "orders/TicketData.h"
 
-#include "app/AppContext.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/AppContext.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 

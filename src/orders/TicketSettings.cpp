@@ -1,11 +1,11 @@
 #include "orders/TicketSettings.h"
 
 #include "values/BrFormat.h"
-#include "app/AppContext.h"
-#include "app/MessageService.h"
-#include "app/PrinterIni.h"
-#include "app/Session.h"
-#include "app/WorkingFiles.h"
+#include "context/AppContext.h"
+#include "context/MessageService.h"
+#include "context/PrinterIni.h"
+#include "context/Session.h"
+#include "context/WorkingFiles.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "orders/TicketText.h"
 
 #include "values/BrFormat.h"
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "values/Win1252.h"
 #include "orders/TicketData.h"
 

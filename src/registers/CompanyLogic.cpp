@@ -1,8 +1,8 @@
 #include "registers/CompanyLogic.h"
 
-#include "app/AppContext.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/AppContext.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "registers/CompanyRegister.h"
 
 namespace {

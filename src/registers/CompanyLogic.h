@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CompanyHeader.h"
+#include "context/CompanyHeader.h"
 #include "forms/RecordDataLogic.h"
 
 // The company data window's logic: the one Empresa row ("001"), changed in

@@ -1,6 +1,6 @@
 #include "registers/CompanyRegister.h"
 
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "registers/CompanyLogic.h"
 
 namespace CompanyRegister {

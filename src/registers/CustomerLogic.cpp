@@ -1,7 +1,7 @@
 #include "registers/CustomerLogic.h"
 
-#include "app/AppContext.h"
-#include "app/Funcoes.h"
+#include "context/AppContext.h"
+#include "access/Funcoes.h"
 #include "registers/CustomerRegister.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "registers/DeliveryPersonRegister.h"
 
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "forms/RecordDataLogic.h"
 #include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"

@@ -1,6 +1,6 @@
 #include "registers/ProductRegister.h"
 
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "forms/ColumnFormats.h"
 #include "registers/ProductLogic.h"
 #include "security/ModuleCodes.h"

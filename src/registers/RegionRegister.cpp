@@ -1,6 +1,6 @@
 #include "registers/RegionRegister.h"
 
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"
 

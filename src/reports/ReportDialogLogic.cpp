@@ -1,10 +1,10 @@
 #include "reports/ReportDialogLogic.h"
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 
 using Report::DialogKind;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CompanyHeader.h"
+#include "context/CompanyHeader.h"
 #include "reports/ListReport.h"
 
 #include <QDate>

@@ -1,10 +1,10 @@
 #include "security/LoginLogic.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "security/UserRules.h"
 
 std::optional<LoginLogic::User> LoginLogic::lookup(const QString &login, const QString &senha)

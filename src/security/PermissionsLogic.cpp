@@ -1,10 +1,10 @@
 #include "security/PermissionsLogic.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 #include "forms/ColumnFormats.h"
 #include "security/ModuleCodes.h"
 

@@ -1,9 +1,9 @@
 #include "security/SwitchesLogic.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "security/UserRules.h"
 
 namespace {

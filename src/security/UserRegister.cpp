@@ -1,6 +1,6 @@
 #include "security/UserRegister.h"
 
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "forms/ColumnFormats.h"
 #include "security/UserRules.h"
 

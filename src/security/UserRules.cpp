@@ -2,8 +2,8 @@
 
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/Funcoes.h"
-#include "app/MessageService.h"
+#include "access/Funcoes.h"
+#include "context/MessageService.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "utilities/BackupLogic.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/DataModuleConexao.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "utilities/FileSwap.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "utilities/DatabaseLocation.h"
 
 #include "db/DataModuleConexao.h"
-#include "app/WorkingFiles.h"
+#include "context/WorkingFiles.h"
 
 #include <QDir>
 

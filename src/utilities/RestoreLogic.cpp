@@ -1,10 +1,10 @@
 #include "utilities/RestoreLogic.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/DataModuleConexao.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "utilities/FileSwap.h"
 
 #include <QFile>

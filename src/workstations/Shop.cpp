@@ -1,6 +1,6 @@
 #include "workstations/Shop.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "db/Database.h"
 #include "forms/RecordDataLogic.h"
 #include "registers/CustomerLogic.h"

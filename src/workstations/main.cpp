@@ -5,10 +5,10 @@
 #include "workstations/Station.h"
 #include "workstations/CountingMessages.h"
 #include "workstations/StationEnd.h"
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "app/CommandLineHelp.h"
-#include "app/Session.h"
+#include "context/Session.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

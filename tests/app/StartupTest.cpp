@@ -3,7 +3,7 @@
 #include "db/DataModuleConexao.h"
 #include "db/DbError.h"
 #include "app/Startup.h"
-#include "app/WorkingFiles.h"
+#include "context/WorkingFiles.h"
 #include "support/TestFiles.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "app/Session.h"
+#include "context/Session.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

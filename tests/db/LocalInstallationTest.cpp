@@ -1,6 +1,6 @@
 #include "db/DataModuleConexao.h"
 #include "app/Startup.h"
-#include "app/WorkingFiles.h"
+#include "context/WorkingFiles.h"
 #include "db/LocalInstallation.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "app/IniFile.h"
+#include "context/IniFile.h"
 #include "db/SchemaUpgrade.h"
 #include "support/TestEnvironment.h"
 

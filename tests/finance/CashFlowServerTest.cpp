@@ -1,4 +1,4 @@
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "finance/CashFlowEntry.h"
 #include "support/TestServer.h"
 

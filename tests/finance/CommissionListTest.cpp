@@ -1,4 +1,4 @@
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "finance/CommissionList.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "orders/OrderListLogic.h"
 #include "orders/OrderStatusLogic.h"
 #include "support/TestServer.h"

@@ -1,6 +1,6 @@
 #include "TicketFixture.h"
 
-#include "app/PrinterIni.h"
+#include "context/PrinterIni.h"
 #include "orders/TicketData.h"
 #include "orders/TicketText.h"
 #include "orders/ui/OrderWindows.h"

@@ -1,5 +1,5 @@
-#include "app/IniFile.h"
-#include "app/PrinterIni.h"
+#include "context/IniFile.h"
+#include "context/PrinterIni.h"
 #include "orders/TicketSettings.h"
 #include "app/ui/TfPrincipal.h"
 #include "orders/ui/TfConfigImpPed.h"

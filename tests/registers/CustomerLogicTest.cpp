@@ -1,5 +1,5 @@
 #include "db/Database.h"
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "registers/CustomerLogic.h"
 #include "registers/CustomerRegister.h"
 #include "support/TestEnvironment.h"

@@ -2,7 +2,7 @@
 #include "support/WidgetTestSupport.h"
 #include "forms/RowSourceModel.h"
 #include "db/SchemaUpgrade.h"
-#include "app/Session.h"
+#include "context/Session.h"
 #include "security/ConsultaLogLogic.h"
 #include "security/ui/TfConsulta_Log.h"
 #include "support/TestEnvironment.h"

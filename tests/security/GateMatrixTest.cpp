@@ -1,4 +1,4 @@
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "app/MenuDefinition.h"
 #include "app/ui/TfPrincipal.h"
 #include "registers/CustomerRegister.h"

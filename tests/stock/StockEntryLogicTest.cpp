@@ -1,4 +1,4 @@
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "stock/StockEntryLogic.h"
 #include "stock/StockFixture.h"
 #include "stock/StockMessages.h"

@@ -1,4 +1,4 @@
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "stock/StockExitLogic.h"
 #include "stock/StockFixture.h"
 #include "stock/StockMessages.h"

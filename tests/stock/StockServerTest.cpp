@@ -1,4 +1,4 @@
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "stock/MovementMaintenanceLogic.h"
 #include "stock/StockEntryLogic.h"
 #include "stock/StockMessages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/Database.h"
-#include "app/Session.h"
+#include "context/Session.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 
 class QWidget;
 

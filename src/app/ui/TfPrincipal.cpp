@@ -1,9 +1,9 @@
 #include "app/ui/TfPrincipal.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/FirstShowing.h"
-#include "app/Session.h"
-#include "app/ui/ModalRunner.h"
+#include "context/Session.h"
+#include "controls/ui/ModalRunner.h"
 #include "app/ui/TfSobre.h"
 #include "security/ui/TfLogin.h"
 

@@ -4,7 +4,7 @@
 #include "values/BrFormat.h"
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/FocusColours.h"
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 
 #include <QFocusEvent>
 #include <QHideEvent>

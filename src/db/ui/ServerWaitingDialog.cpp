@@ -1,7 +1,7 @@
 #include "db/ui/ServerWaitingDialog.h"
 
 #include "db/ConnectionMessages.h"
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "finance/ui/FinanceWindows.h"
 
 #include "app/MenuDefinition.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "app/ui/TfPrincipal.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "finance/ui/TfManutCCE.h"

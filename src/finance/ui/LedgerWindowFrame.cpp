@@ -1,6 +1,6 @@
 #include "finance/ui/LedgerWindowFrame.h"
 
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/DatePicker.h"
 #include "controls/ui/WindowConventions.h"

@@ -1,7 +1,7 @@
 #include "finance/ui/TfManutCCE.h"
 
 #include "controls/ui/TEditV.h"
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/LedgerWindowFrame.h"
 #include "orders/ui/LookupCodeField.h"

@@ -1,9 +1,9 @@
 #include "finance/ui/TfManutCaixa.h"
 
 #include "controls/ui/TEditV.h"
-#include "app/Funcoes.h"
-#include "app/AppContext.h"
-#include "app/ui/ModalRunner.h"
+#include "access/Funcoes.h"
+#include "context/AppContext.h"
+#include "controls/ui/ModalRunner.h"
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/LedgerWindowFrame.h"
 #include "finance/ui/TfDados_Caixa.h"

@@ -4,7 +4,7 @@
 #include "controls/ui/DatePicker.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 
 #include <QComboBox>
 #include <QDateEdit>

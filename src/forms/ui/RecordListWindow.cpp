@@ -4,7 +4,7 @@
 #include "controls/ui/WindowConventions.h"
 
 #include "forms/RowSourceModel.h"
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 
 #include <QButtonGroup>
 #include <QEvent>

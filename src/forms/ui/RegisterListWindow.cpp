@@ -1,7 +1,7 @@
 #include "forms/ui/RegisterListWindow.h"
 
 #include "controls/ui/WindowConventions.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "forms/ui/RecordDataWindow.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "orders/ui/LookupCodeField.h"
 
 #include "controls/ui/WindowConventions.h"
-#include "app/ui/FocusWatch.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/FocusWatch.h"
+#include "controls/ui/ModalRunner.h"
 #include "orders/ui/LookupWindow.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "orders/ui/LookupWindow.h"
 
 #include "controls/ui/WindowConventions.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #include "orders/ui/OrderWindows.h"
 
 #include "app/MenuDefinition.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "app/ui/TfPrincipal.h"
 #include "orders/OrderMode.h"
 #include "orders/ui/TfDadosEntrega.h"

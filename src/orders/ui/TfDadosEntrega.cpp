@@ -5,7 +5,7 @@
 #include "controls/ui/TEditV.h"
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 #include "orders/ui/LookupCodeField.h"
 #include "orders/ui/TfBuscaEnt.h"
 #include "orders/ui/TfBuscaReg.h"

@@ -3,8 +3,8 @@
 #include "values/BrFormat.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/WindowConventions.h"
-#include "app/AppContext.h"
-#include "app/MessageService.h"
+#include "context/AppContext.h"
+#include "context/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

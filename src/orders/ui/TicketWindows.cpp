@@ -1,8 +1,8 @@
 #include "orders/ui/TicketWindows.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/MenuDefinition.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "app/ui/TfPrincipal.h"
 #include "orders/TicketPrinting.h"
 #include "orders/ui/TfConfigImpPed.h"

@@ -1,7 +1,7 @@
 #include "registers/ui/RegisterWindows.h"
 
 #include "app/MenuDefinition.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "forms/ui/RecordDataWindow.h"
 #include "app/ui/TfPrincipal.h"
 #include "registers/DeliveryPersonRegister.h"

@@ -1,6 +1,6 @@
 #include "registers/ui/TfDadosCli.h"
 
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "registers/ui/TfDadosPro.h"
 
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 
 TfDadosPro::TfDadosPro(AppContext &ctx, QWidget *parent)
     : RecordDataWindow(std::make_unique<ProductLogic>(ctx), DeleteButton::Separate, parent)

@@ -1,6 +1,6 @@
 #include "registers/ui/TfManut_Cli.h"
 
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "registers/CustomerRegister.h"
 #include "registers/ui/TfDadosCli.h"
 

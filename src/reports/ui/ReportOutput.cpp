@@ -1,6 +1,6 @@
 #include "reports/ui/ReportOutput.h"
 
-#include "app/MessageService.h"
+#include "context/MessageService.h"
 #include "reports/ReportDocument.h"
 #include "reports/ui/ReportPainter.h"
 

@@ -1,7 +1,7 @@
 #include "reports/ui/ReportPreview.h"
 
-#include "app/MessageService.h"
-#include "app/ui/ModalRunner.h"
+#include "context/MessageService.h"
+#include "controls/ui/ModalRunner.h"
 #include "reports/ListReport.h"
 #include "reports/ReportDocument.h"
 #include "reports/SpreadsheetWriter.h"

@@ -1,7 +1,7 @@
 #include "reports/ui/ReportWindows.h"
 
-#include "app/AppContext.h"
-#include "app/ui/ModalRunner.h"
+#include "context/AppContext.h"
+#include "controls/ui/ModalRunner.h"
 #include "app/ui/TfPrincipal.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "orders/ui/TfBuscaEnt.h"

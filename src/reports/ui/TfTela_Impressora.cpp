@@ -3,7 +3,7 @@
 #include "controls/ui/ControlFonts.h"
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/WindowConventions.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "reports/ListReport.h"
 #include "reports/ui/ReportOutput.h"
 #include "reports/ui/ReportPreview.h"

@@ -1,7 +1,7 @@
 #include "security/ui/SecurityWindows.h"
 
 #include "app/MenuDefinition.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "app/ui/TfPrincipal.h"
 #include "security/ui/SwitchWindow.h"
 #include "security/ui/TfConsulta_Log.h"

@@ -4,10 +4,10 @@
 #include "controls/ui/TBitBtnV.h"
 #include "controls/ui/TEditV.h"
 #include "controls/ui/WindowConventions.h"
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "forms/RowSourceModel.h"
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

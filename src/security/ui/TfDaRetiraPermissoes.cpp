@@ -5,7 +5,7 @@
 #include "controls/ui/TLabelV.h"
 #include "controls/ui/WindowConventions.h"
 #include "forms/RowSourceModel.h"
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 
 #include <QBrush>
 #include <QGroupBox>

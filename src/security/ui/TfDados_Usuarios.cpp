@@ -1,6 +1,6 @@
 #include "security/ui/TfDados_Usuarios.h"
 
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 #include "security/UserRegister.h"
 
 #include <QComboBox>

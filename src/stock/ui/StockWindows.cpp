@@ -1,7 +1,7 @@
 #include "stock/ui/StockWindows.h"
 
 #include "app/MenuDefinition.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "app/ui/TfPrincipal.h"
 #include "orders/ui/TfBusca_Produtos.h"
 #include "stock/ui/TfEntrada_Estq.h"

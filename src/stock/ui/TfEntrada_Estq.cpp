@@ -1,6 +1,6 @@
 #include "stock/ui/TfEntrada_Estq.h"
 
-#include "app/ui/FocusWatch.h"
+#include "controls/ui/FocusWatch.h"
 
 TfEntrada_Estq::TfEntrada_Estq(AppContext &ctx, LookupWindow &productLookup, QWidget *parent)
     : StockForm({.caption = QStringLiteral("Entrada de Estoque"),

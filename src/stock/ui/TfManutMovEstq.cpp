@@ -1,8 +1,8 @@
 #include "stock/ui/TfManutMovEstq.h"
 
 #include "controls/ui/TEditV.h"
-#include "app/AppContext.h"
-#include "app/ui/FocusWatch.h"
+#include "context/AppContext.h"
+#include "controls/ui/FocusWatch.h"
 #include "finance/ui/LedgerGrid.h"
 #include "finance/ui/LedgerWindowFrame.h"
 #include "orders/ui/LookupCodeField.h"

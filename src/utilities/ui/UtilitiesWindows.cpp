@@ -1,7 +1,7 @@
 #include "utilities/ui/UtilitiesWindows.h"
 
 #include "app/MenuDefinition.h"
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 #include "app/ui/TfPrincipal.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"

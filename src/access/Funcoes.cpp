@@ -1,14 +1,14 @@
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 
 #include "values/TextFilters.h"
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
+#include "context/AppContext.h"
+#include "context/Clock.h"
 #include "db/ConnectionMessages.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/MessageService.h"
-#include "app/Session.h"
+#include "context/MessageService.h"
+#include "context/Session.h"
 
 namespace Funcoes {
 

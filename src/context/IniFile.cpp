@@ -1,4 +1,4 @@
-#include "app/IniFile.h"
+#include "context/IniFile.h"
 
 #include "values/Win1252.h"
 

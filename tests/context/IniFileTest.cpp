@@ -1,5 +1,5 @@
-#include "app/IniFile.h"
-#include "app/WorkingFiles.h"
+#include "context/IniFile.h"
+#include "context/WorkingFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

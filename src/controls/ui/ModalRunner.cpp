@@ -1,4 +1,4 @@
-#include "app/ui/ModalRunner.h"
+#include "controls/ui/ModalRunner.h"
 
 namespace {
 

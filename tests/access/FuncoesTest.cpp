@@ -1,6 +1,6 @@
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/Funcoes.h"
+#include "access/Funcoes.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IniFile.h"
+#include "context/IniFile.h"
 
 #include <QString>
 

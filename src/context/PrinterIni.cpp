@@ -1,4 +1,4 @@
-#include "app/PrinterIni.h"
+#include "context/PrinterIni.h"
 
 #include <QFile>
 #include <QFileInfo>
