@@ -99,7 +99,8 @@ protected:
 private:
     void load();
     RecordSaveResult write(RecordSave::Write write);
-    void bind(Params &params, RecordSave::Write write) const;
+    // The statement's parameters, or why they cannot be bound.
+    std::optional<QString> bind(Params &params, RecordSave::Write write) const;
     bool codeInUse(const QString &code) const;
 
     const RecordDescription &m_desc;

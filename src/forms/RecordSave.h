@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct AppContext;
 struct RecordDescription;
@@ -20,17 +21,20 @@ struct Outcome {
     bool codeChanged = false;
 };
 
+// Adds the statement's parameters but the code, or gives why the record
+// cannot be written (a figure that could not be read).
+using Binder = std::function<std::optional<QString>(Params &)>;
+
 // Runs one write. An insert whose code is blank or taken by then gets the
 // next code of a Digits policy (and again when another workstation takes it
 // between the test and the insert). An update or delete that touches no row
 // failed: the record was deleted meanwhile. A failure is shown as the
-// description's failure text followed by the database's own text, after the
-// rollback; "Novo Código:" is shown after the commit. Nothing is thrown.
-// `bind` adds the parameters of the statement but the code. `alongside`, when
+// description's failure text followed by the database's own text (or the
+// binder's, or the vanished row's), after the rollback; "Novo Código:" is shown
+// after the commit. Nothing is thrown. `alongside`, when
 // given, runs in the same transaction after the statement and before the audit
 // line, with the code written (the rows a record brings with it).
-Outcome run(AppContext &ctx, const RecordDescription &description, Write write, const QString &code,
-            const std::function<void(Params &)> &bind,
+Outcome run(AppContext &ctx, const RecordDescription &description, Write write, const QString &code, const Binder &bind,
             const std::function<void(Transaction &, const QString &code)> &alongside = {});
 
 // The text a write that touched no row fails with.
