@@ -47,8 +47,10 @@ struct ListDescription {
     // The list statement for an order (true: by code) and a filter index.
     std::function<QString(bool byCode, int filter)> statement;
     // Without a statement: the rows of this "Select ... From ..." ordered by
-    // the chosen order's column.
+    // the chosen order's column, kept to the chosen filter's condition
+    // (`filterConditions`, one a filter label; empty: every row).
     QString select;
+    QStringList filterConditions;
     // How a typed code is brought to the stored form before a code search.
     std::function<QString(const QString &)> normaliseCode;
     QString codeColumn;
