@@ -33,7 +33,7 @@ public:
     const RecordDescription &description() const { return m_desc; }
 
     // The mode and record of the next showing.
-    void open(Modo modo, const QString &code)
+    virtual void open(Modo modo, const QString &code)
     {
         m_nextModo = modo;
         m_nextCode = code;

@@ -38,6 +38,8 @@ struct ListDescription {
     QString searchLabelName;
     ClearSearch clearSearch = ClearSearch::OnShow;
     NormaliseAt normaliseAt = NormaliseAt::Search;
+    // Entering the search field selects the whole search text.
+    bool selectSearchOnEntry = false;
     // The orders offered, in the order of their buttons; empty: by code and by
     // name, from the labels and columns above.
     std::vector<ListOrder> orders;

@@ -18,6 +18,13 @@ CustomerLogic::CustomerLogic(AppContext &ctx)
     clear();
 }
 
+void CustomerLogic::setRequest(const CustomerRequest &request)
+{
+    m_request = request;
+    m_handBack.reset();
+    RecordDataLogic::open(request.modo, request.code);
+}
+
 void CustomerLogic::prepared()
 {
     // The telephone the customer calls from becomes telephone 1.

@@ -117,6 +117,7 @@ ListDescription list()
     d.filterConditions = {QStringLiteral("PRO_Ativo='S'"), QStringLiteral("PRO_Ativo='N'"), QString()};
     d.searchLabelOnShow = d.searchLabelCode = d.searchLabelName = QStringLiteral("Descrição:");
     d.clearSearch = ListDescription::ClearSearch::Never;
+    d.selectSearchOnEntry = true;
     d.normaliseCode = &ProductLogic::padCode;
     d.codeColumn = QStringLiteral("PRO_CODIGO");
     d.nameColumn = QStringLiteral("PRO_DESCRICAO");

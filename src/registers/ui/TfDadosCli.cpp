@@ -13,11 +13,3 @@ TfDadosCli::TfDadosCli(AppContext &ctx, QWidget *parent)
         edit(QStringLiteral("CLI_CONTATO"))->setText(logic().field(QStringLiteral("CLI_CONTATO")));
     });
 }
-
-RecordSaveResult TfDadosCli::saveRecord()
-{
-    const CustomerLogic::SaveResult result = logic().save();
-    if (result.handBack)
-        emit handedBack(*result.handBack);
-    return result;
-}
