@@ -1,7 +1,5 @@
 #include "registers/CustomerLogic.h"
 
-#include "app/AppContext.h"
-#include "app/Funcoes.h"
 #include "registers/CustomerRegister.h"
 
 namespace {
@@ -39,15 +37,6 @@ void CustomerLogic::leaveName()
     const QString nome = field(kNome);
     if (!nome.trimmed().isEmpty())
         setField(kContato, nome.left(20));
-}
-
-CustomerLogic::SaveResult CustomerLogic::save()
-{
-    m_handBack.reset();
-    SaveResult result;
-    static_cast<RecordSaveResult &>(result) = RecordDataLogic::save();
-    result.handBack = m_handBack;
-    return result;
 }
 
 RecordSaveResult CustomerLogic::saved(RecordSave::Write write, const RecordSave::Outcome &outcome)

@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "app/Funcoes.h"
 #include "app/MessageService.h"
 #include "registers/ProductRegister.h"
 
@@ -49,9 +48,8 @@ std::optional<Decimal> ProductLogic::margin(const Decimal &cost, const Decimal &
     }
 }
 
+// Every showing and "Limpar" (the record is loaded after its defaults).
 void ProductLogic::applyDefaults() { m_madeOnTheSpotEnabled = true; }
-
-void ProductLogic::loaded(const Row &) { m_madeOnTheSpotEnabled = true; }
 
 std::optional<Decimal> ProductLogic::number(const QString &column) const
 {

@@ -9,8 +9,6 @@
 class ProductLogic final : public RecordDataLogic
 {
 public:
-    using SaveResult = RecordSaveResult;
-
     explicit ProductLogic(AppContext &ctx);
 
     // Product codes are stored right-aligned: trimmed, spaces in front up to 10.
@@ -32,7 +30,6 @@ public:
 
 protected:
     void applyDefaults() override;
-    void loaded(const Row &) override;
     bool check(std::optional<ModeSetup::Focus> &focus) override;
     void bindExtra(Params &params, RecordSave::Write write) const override;
 
