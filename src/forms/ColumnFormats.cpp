@@ -24,11 +24,11 @@ GridColumn number(const QString &column, const QString &title, int decimals)
 
 namespace {
 
-GridColumn ofField(const RecordDescription &data, const FieldDescription &f, const char *title)
+GridColumn ofField(const RecordDescription &data, const FieldDescription &f, const FieldColumn &as)
 {
     using K = FieldDescription::Kind;
-    QString shownTitle = title ? QString::fromUtf8(title) : f.label;
-    if (!title && shownTitle.endsWith(u':'))
+    QString shownTitle = as.title ? QString::fromUtf8(as.title) : f.label;
+    if (!as.title && shownTitle.endsWith(u':'))
         shownTitle.chop(1);
     switch (f.kind) {
     case K::Date:
@@ -38,7 +38,7 @@ GridColumn ofField(const RecordDescription &data, const FieldDescription &f, con
     case K::Quantity:
     case K::Whole:
     case K::Percentage:
-        return number(f.column, shownTitle, f.scale);
+        return number(f.column, shownTitle, as.decimals < 0 ? f.scale : as.decimals);
     default:
         break;
     }
@@ -56,7 +56,7 @@ std::vector<GridColumn> fromFields(const RecordDescription &data, std::initializ
         const FieldDescription *f = data.field(QString::fromLatin1(c.column));
         Q_ASSERT_X(f, "ColumnFormats::fromFields", c.column);
         if (f)
-            out.push_back(ofField(data, *f, c.title));
+            out.push_back(ofField(data, *f, c));
     }
     return out;
 }
@@ -65,11 +65,11 @@ std::vector<GridColumn> everyField(const RecordDescription &data, std::initializ
 {
     std::vector<GridColumn> out;
     for (const FieldDescription &f : data.fields) {
-        const char *title = nullptr;
+        FieldColumn shown{};
         for (const FieldColumn &c : retitled)
             if (f.column == QLatin1String(c.column))
-                title = c.title;
-        out.push_back(ofField(data, f, title));
+                shown = c;
+        out.push_back(ofField(data, f, shown));
     }
     return out;
 }

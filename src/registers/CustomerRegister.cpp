@@ -2,6 +2,7 @@
 
 #include "app/Funcoes.h"
 #include "forms/ColumnFormats.h"
+#include "forms/RegisterList.h"
 #include "security/ModuleCodes.h"
 
 namespace CustomerRegister {
@@ -67,16 +68,12 @@ const RecordDescription &data()
 
 ListDescription list()
 {
-    ListDescription d;
+    ListDescription d = RegisterList::of(data());
     d.caption = QStringLiteral("Manutenção de Clientes");
     d.nameOrderLabel = QStringLiteral("Nome");
     d.searchLabelOnShow = d.searchLabelName = QStringLiteral("Nome:");
     d.searchLabelCode = QStringLiteral("Código:");
     d.normaliseAt = ListDescription::NormaliseAt::LeavingField;
-    d.select = QStringLiteral("Select * From Clientes");
-    d.normaliseCode = [](const QString &t) { return Funcoes::completaZeros(t.trimmed(), kCodeWidth); };
-    d.codeColumn = QStringLiteral("CLI_CODIGO");
-    d.nameColumn = QStringLiteral("CLI_NOME");
     d.columns = ColumnFormats::everyField(
         data(), {{"CLI_NOME", "Nome do Cliente"}, {"CLI_UF", "UF"}, {"CLI_DCAD", "D.Cadastramento"}});
     d.gateCodes = {Modulo::ClientesNovo, Modulo::ClientesAltera, Modulo::ClientesExclui, Modulo::ClientesConsulta};

@@ -2,7 +2,7 @@
 
 #include "app/Funcoes.h"
 #include "forms/ColumnFormats.h"
-#include "registers/ProductLogic.h"
+#include "forms/RegisterList.h"
 #include "security/ModuleCodes.h"
 
 namespace ProductRegister {
@@ -109,18 +109,14 @@ const RecordDescription &data()
 
 ListDescription list()
 {
-    ListDescription d;
+    ListDescription d = RegisterList::of(data());
     d.caption = QStringLiteral("Manutenção de Produtos");
     d.nameOrderLabel = QStringLiteral("Descrição");
     d.filterLabels = {QStringLiteral("Ativos"), QStringLiteral("Não Ativos"), QStringLiteral("Todos")};
-    d.select = QStringLiteral("Select * From Produtos");
     d.filterConditions = {QStringLiteral("PRO_Ativo='S'"), QStringLiteral("PRO_Ativo='N'"), QString()};
     d.searchLabelOnShow = d.searchLabelCode = d.searchLabelName = QStringLiteral("Descrição:");
     d.clearSearch = ListDescription::ClearSearch::Never;
     d.selectSearchOnEntry = true;
-    d.normaliseCode = &ProductLogic::padCode;
-    d.codeColumn = QStringLiteral("PRO_CODIGO");
-    d.nameColumn = QStringLiteral("PRO_DESCRICAO");
     d.columns = gridColumns(false);
     d.gateCodes = {Modulo::ProdutosNovo, Modulo::ProdutosAltera, Modulo::ProdutosExclui, Modulo::ProdutosConsulta};
     d.deleteButtonCaption = QStringLiteral("Excluir");

@@ -1,5 +1,7 @@
 #include "registers/CustomerRegister.h"
+#include "registers/DeliveryPersonRegister.h"
 #include "registers/ProductRegister.h"
+#include "registers/RegionRegister.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,56 @@ TEST(RegisterListColumns, ProductListAndLookupShowTheirFiguresAsBefore)
     EXPECT_EQ(shown(ProductRegister::list().columns), expected);
     expected.insert(expected.begin() + 9, {"PRO_OBS", "Observações", false, ""});
     EXPECT_EQ(shown(ProductRegister::gridColumns(true)), expected);
+}
+
+TEST(RegisterListColumns, DeliveryPersonAndRegionListsAsBefore)
+{
+    const std::vector<Shown> persons = {
+        {"ENT_CODIGO", "Código", false, ""},
+        {"ENT_NOME", "Nome", false, ""},
+        {"ENT_ENDER", "Endereço", false, ""},
+        {"ENT_NUMERO", "Número", false, ""},
+        {"ENT_COMPLE", "Complemento", false, ""},
+        {"ENT_BAIRRO", "Bairro", false, ""},
+        {"ENT_CID", "Cidade", false, ""},
+        {"ENT_UF", "UF", false, ""},
+        {"ENT_CEP", "CEP", false, ""},
+        {"ENT_FONE", "Telefone", false, ""},
+        {"ENT_CELULAR", "Celular", false, ""},
+        {"ENT_DCAD", "D.Cadastramento", false, "13/12/2026"},
+        {"ENT_COMISSAO", "Comissão(%)", true, "1.234,560"},
+    };
+    EXPECT_EQ(shown(DeliveryPersonRegister::list().columns), persons);
+    const std::vector<Shown> regions = {
+        {"REG_CODIGO", "Código", false, ""},
+        {"REG_DESC", "Descrição", false, ""},
+        {"REG_VALOR", "Preço", true, "R$ 1.234,56"},
+        {"REG_OBS", "Observações", false, ""},
+    };
+    EXPECT_EQ(shown(RegionRegister::list().columns), regions);
+}
+
+// The lists a register's data side gives: its table by code or name, the
+// code searched in its stored form.
+TEST(RegisterListColumns, ListsSearchTheirCodesInTheStoredForm)
+{
+    struct Case {
+        const char *name;
+        ListDescription list;
+        QString codeColumn, nameColumn, typed, stored;
+    };
+    const Case cases[] = {
+        {"customers", CustomerRegister::list(), "CLI_CODIGO", "CLI_NOME", " 42", "0000000042"},
+        {"products", ProductRegister::list(), "PRO_CODIGO", "PRO_DESCRICAO", "42 ", "        42"},
+        {"delivery persons", DeliveryPersonRegister::list(), "ENT_CODIGO", "ENT_NOME", "42", "000042"},
+        {"regions", RegionRegister::list(), "REG_CODIGO", "REG_DESC", "42", "000042"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.list.codeColumn, c.codeColumn);
+        EXPECT_EQ(c.list.nameColumn, c.nameColumn);
+        EXPECT_EQ(c.list.normaliseCode(c.typed), c.stored);
+    }
 }
 
 } // namespace
