@@ -206,6 +206,20 @@ TEST_F(RegisterWindowsTest, OwnProductRuleRunsWhenTheChoiceIsLeftNotWhenItsListO
     EXPECT_EQ(data.focusWidget(), data.findChild<QComboBox *>(QStringLiteral("PRO_ATIVO")));
 }
 
+// Leaving the name fills the contact in the window, and what else was typed stays.
+TEST_F(RegisterWindowsTest, LeavingTheCustomersNameFillsTheContactField)
+{
+    TfDadosCli data(ctx, &principal);
+    data.logic().setRequest(CustomerRequest::fromList(Modo::Inclui, {}));
+    data.show();
+    QCoreApplication::processEvents();
+    data.edit(QStringLiteral("CLI_BAIRRO"))->setText(QStringLiteral("Centro"));
+    typeInto(data, "CLI_NOME", QStringLiteral("Maria Aparecida da Silva Souza"));
+    EXPECT_EQ(data.edit(QStringLiteral("CLI_CONTATO"))->text(), QStringLiteral("Maria Aparecida da S"));
+    EXPECT_EQ(data.edit(QStringLiteral("CLI_NOME"))->text(), QStringLiteral("Maria Aparecida da Silva Souza"));
+    EXPECT_EQ(data.edit(QStringLiteral("CLI_BAIRRO"))->text(), QStringLiteral("Centro"));
+}
+
 // A customer registered without a date is shown with an empty date and keeps
 // it when changed, even right after one that had a date.
 TEST_F(RegisterWindowsTest, CustomerWithoutADateKeepsItEmpty)
