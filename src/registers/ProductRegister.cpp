@@ -12,6 +12,7 @@ namespace {
 RecordDescription makeData()
 {
     using K = FieldDescription::Kind;
+    const auto text = &FieldDescription::text;
     RecordDescription d;
     d.table = QStringLiteral("Produtos");
     d.codeColumn = QStringLiteral("PRO_CODIGO");
@@ -19,15 +20,9 @@ RecordDescription makeData()
               .width = kCodeWidth,
               .takenMessage = QStringLiteral("Código já cadastrado, tente outro")};
     d.fields = {
-        {.column = QStringLiteral("PRO_CODIGO"), .label = QStringLiteral("Código:"), .width = 10},
-        {.column = QStringLiteral("PRO_DESCRICAO"),
-         .label = QStringLiteral("Descrição:"),
-         .width = 50,
-         .parameter = QStringLiteral("cDescricao")},
-        {.column = QStringLiteral("PRO_UNID"),
-         .label = QStringLiteral("Unidade:"),
-         .width = 3,
-         .parameter = QStringLiteral("cUnid")},
+        text("PRO_CODIGO", "Código:", kCodeWidth, ""),
+        text("PRO_DESCRICAO", "Descrição:", 50, "cDescricao"),
+        text("PRO_UNID", "Unidade:", 3, "cUnid"),
         {.column = QStringLiteral("PRO_PF"),
          .label = QStringLiteral("Produto Próprio ?"),
          .kind = K::YesNo,
