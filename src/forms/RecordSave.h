@@ -31,9 +31,9 @@ using Binder = std::function<std::optional<QString>(Params &)>;
 // failed: the record was deleted meanwhile. A failure is shown as the
 // description's failure text followed by the database's own text (or the
 // binder's, or the vanished row's), after the rollback; "Novo Código:" is shown
-// after the commit. Nothing is thrown. `alongside`, when
-// given, runs in the same transaction after the statement and before the audit
-// line, with the code written (the rows a record brings with it).
+// after the commit. Nothing is thrown. `alongside`, when given, runs in the
+// same transaction after the statement and before the audit line, with the
+// code written (the rows a record brings with it).
 Outcome run(AppContext &ctx, const RecordDescription &description, Write write, const QString &code, const Binder &bind,
             const std::function<void(Transaction &, const QString &code)> &alongside = {});
 
