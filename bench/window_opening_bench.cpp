@@ -11,7 +11,7 @@
 #include "app/ui/TfPrincipal.h"
 #include "db/NewDatabase.h"
 #include "registers/ui/RegisterWindows.h"
-#include "registers/ui/TfManut_Cli.h"
+#include "forms/ui/RegisterListWindow.h"
 #include "registers/ui/TfDadosCli.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "SilentMessages.h"

@@ -193,18 +193,18 @@ RecordSaveResult RecordDataLogic::remove()
     return write(RecordSave::Write::Delete);
 }
 
-void RecordDataLogic::bind(Params &params, RecordSave::Write write) const
+std::optional<QString> RecordDataLogic::bind(Params &params, RecordSave::Write write) const
 {
     if (write == RecordSave::Write::Delete)
-        return;
+        return std::nullopt;
     for (const FieldDescription &f : m_desc.fields) {
         if (f.parameter.isEmpty() || f.boundByLogic || (f.insertOnly && write != RecordSave::Write::Insert))
             continue;
         const SqlValue &v = m_values.value(f.column);
         if (f.isNumber()) {
+            // What was typed could not be read as a figure.
             if (!v.isNull() && std::holds_alternative<QString>(v.storage()))
-                throw DbError(DbError::Category::Conversion,
-                              QStringLiteral("'%1' não é um número válido").arg(v.toString()));
+                return QStringLiteral("'%1' não é um número válido").arg(v.toString());
             params.set(f.parameter, v.toDecimal().withScale(f.scale));
         } else if (f.kind == FieldDescription::Kind::Date) {
             params.set(f.parameter, v.isNull() ? SqlValue::null() : SqlValue(v.toDate()));
@@ -213,12 +213,13 @@ void RecordDataLogic::bind(Params &params, RecordSave::Write write) const
         }
     }
     bindExtra(params, write);
+    return std::nullopt;
 }
 
 RecordSaveResult RecordDataLogic::write(RecordSave::Write write)
 {
     const RecordSave::Outcome outcome = RecordSave::run(
-        m_ctx, m_desc, write, code(), [this, write](Params &p) { bind(p, write); },
+        m_ctx, m_desc, write, code(), [this, write](Params &p) { return bind(p, write); },
         [this, write](Transaction &tx, const QString &code) { return alongside(tx, write, code); });
     if (!outcome.ok)
         return {};

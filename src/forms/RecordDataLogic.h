@@ -33,7 +33,7 @@ public:
     const RecordDescription &description() const { return m_desc; }
 
     // The mode and record of the next showing.
-    void open(Modo modo, const QString &code)
+    virtual void open(Modo modo, const QString &code)
     {
         m_nextModo = modo;
         m_nextCode = code;
@@ -103,7 +103,8 @@ protected:
 private:
     void load();
     RecordSaveResult write(RecordSave::Write write);
-    void bind(Params &params, RecordSave::Write write) const;
+    // The statement's parameters, or why they cannot be bound.
+    std::optional<QString> bind(Params &params, RecordSave::Write write) const;
     bool codeInUse(const QString &code) const;
 
     const RecordDescription &m_desc;

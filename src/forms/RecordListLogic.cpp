@@ -118,8 +118,15 @@ ResultSet RecordListLogic::page(int skip, int rows)
 
 QString RecordListLogic::baseStatement() const
 {
-    const QString sql = m_desc.statement ? m_desc.statement(byCode(), m_filter)
-                                         : m_desc.select + QStringLiteral(" Order By ") + orderColumn();
+    QString sql;
+    if (m_desc.statement) {
+        sql = m_desc.statement(byCode(), m_filter);
+    } else {
+        const QStringList &conditions = m_desc.filterConditions;
+        const QString condition = conditions.value(m_filter >= 0 && m_filter < conditions.size() ? m_filter : 0);
+        sql = m_desc.select + (condition.isEmpty() ? QString() : QStringLiteral(" Where ") + condition) +
+              QStringLiteral(" Order By ") + orderColumn();
+    }
     if (m_only.isEmpty())
         return sql;
     QStringList names;

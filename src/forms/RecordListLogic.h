@@ -38,6 +38,8 @@ struct ListDescription {
     QString searchLabelName;
     ClearSearch clearSearch = ClearSearch::OnShow;
     NormaliseAt normaliseAt = NormaliseAt::Search;
+    // Entering the search field selects the whole search text.
+    bool selectSearchOnEntry = false;
     // The orders offered, in the order of their buttons; empty: by code and by
     // name, from the labels and columns above.
     std::vector<ListOrder> orders;
@@ -47,8 +49,10 @@ struct ListDescription {
     // The list statement for an order (true: by code) and a filter index.
     std::function<QString(bool byCode, int filter)> statement;
     // Without a statement: the rows of this "Select ... From ..." ordered by
-    // the chosen order's column.
+    // the chosen order's column, kept to the chosen filter's condition
+    // (`filterConditions`, one a filter label; empty: every row).
     QString select;
+    QStringList filterConditions;
     // How a typed code is brought to the stored form before a code search.
     std::function<QString(const QString &)> normaliseCode;
     QString codeColumn;

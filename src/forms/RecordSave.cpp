@@ -59,11 +59,11 @@ bool allocates(const RecordDescription &d)
     return d.code.form == CodePolicy::Form::Digits && !d.maxStatement().isEmpty();
 }
 
-// One attempt in one transaction; gives back the refusal of `alongside` (rolled
-// back), throws DbError.
+// One attempt in one transaction. Gives why the record cannot be written
+// (the binder's reason, the vanished row, the refusal of `alongside`; the
+// transaction rolls back as it goes); the database's failures come as DbError.
 std::optional<QString> attempt(AppContext &ctx, const RecordDescription &d, Write write, Outcome &out,
-                               bool forceNewCode, const std::function<void(Params &)> &bind,
-                               const std::function<std::optional<QString>(Transaction &, const QString &)> &alongside)
+                               bool forceNewCode, const Binder &bind, const Alongside &alongside)
 {
     Transaction tx(ctx.db);
     if (write == Write::Insert && allocates(d) &&
@@ -73,11 +73,12 @@ std::optional<QString> attempt(AppContext &ctx, const RecordDescription &d, Writ
     }
     Params params;
     if (bind)
-        bind(params);
+        if (auto problem = bind(params))
+            return problem;
     params.set(d.codeParameter, out.code);
     const qint64 rows = ctx.db.execute(tx, statementOf(d, write), params);
     if (write != Write::Insert && rows == 0)
-        throw DbError(DbError::Category::General, d.failure.missing.isEmpty() ? vanishedText() : d.failure.missing);
+        return d.failure.missing.isEmpty() ? vanishedText() : d.failure.missing;
     if (alongside)
         if (std::optional<QString> refusal = alongside(tx, out.code))
             return refusal;
@@ -100,17 +101,15 @@ void report(AppContext &ctx, const RecordDescription &d, Write write, const QStr
 
 QString vanishedText() { return QStringLiteral("O registro não existe mais (outra estação o excluiu)."); }
 
-Outcome run(AppContext &ctx, const RecordDescription &description, Write write, const QString &code,
-            const std::function<void(Params &)> &bind,
-            const std::function<std::optional<QString>(Transaction &, const QString &)> &alongside)
+Outcome run(AppContext &ctx, const RecordDescription &description, Write write, const QString &code, const Binder &bind,
+            const Alongside &alongside)
 {
     Outcome out;
     out.code = code;
-    std::optional<QString> refusal;
     for (int tryNo = 1;; ++tryNo) {
+        std::optional<QString> problem;
         try {
-            refusal = attempt(ctx, description, write, out, tryNo > 1, bind, alongside);
-            break;
+            problem = attempt(ctx, description, write, out, tryNo > 1, bind, alongside);
         } catch (const DbError &e) {
             // Another workstation inserted the same code between the test and the insert.
             if (write == Write::Insert && allocates(description) && tryNo < kInsertTries &&
@@ -123,10 +122,12 @@ Outcome run(AppContext &ctx, const RecordDescription &description, Write write, 
             report(ctx, description, write, QStringLiteral("Valor fora dos limites do campo."));
             return out;
         }
-    }
-    if (refusal) {
-        report(ctx, description, write, *refusal);
-        return out;
+        // Said like the database's failures, once the transaction has rolled back.
+        if (problem) {
+            report(ctx, description, write, *problem);
+            return out;
+        }
+        break;
     }
     out.ok = true;
     if (out.codeChanged)

@@ -1,7 +1,5 @@
 #include "registers/CustomerLogic.h"
 
-#include "context/AppContext.h"
-#include "access/Funcoes.h"
 #include "registers/CustomerRegister.h"
 
 namespace {
@@ -18,6 +16,13 @@ CustomerLogic::CustomerLogic(AppContext &ctx)
     clear();
 }
 
+void CustomerLogic::setRequest(const CustomerRequest &request)
+{
+    m_request = request;
+    m_handBack.reset();
+    RecordDataLogic::open(request.modo, request.code);
+}
+
 void CustomerLogic::prepared()
 {
     // The telephone the customer calls from becomes telephone 1.
@@ -32,15 +37,6 @@ void CustomerLogic::leaveName()
     const QString nome = field(kNome);
     if (!nome.trimmed().isEmpty())
         setField(kContato, nome.left(20));
-}
-
-CustomerLogic::SaveResult CustomerLogic::save()
-{
-    m_handBack.reset();
-    SaveResult result;
-    static_cast<RecordSaveResult &>(result) = RecordDataLogic::save();
-    result.handBack = m_handBack;
-    return result;
 }
 
 RecordSaveResult CustomerLogic::saved(RecordSave::Write write, const RecordSave::Outcome &outcome)

@@ -10,24 +10,18 @@ class CustomerLogic final : public RecordDataLogic
 {
 public:
     using HandBack = CustomerHandBack;
-    struct SaveResult : RecordSaveResult {
-        std::optional<HandBack> handBack;
-    };
 
     explicit CustomerLogic(AppContext &ctx);
 
-    // Set by the opener before every showing.
-    void setRequest(const CustomerRequest &request)
-    {
-        m_request = request;
-        open(request.modo, request.code);
-    }
-    const CustomerRequest &request() const { return m_request; }
+    // Set by order entry before every showing from it.
+    void setRequest(const CustomerRequest &request);
+    // An opening on a mode and a code alone is the list's.
+    void open(Modo modo, const QString &code) override { setRequest(CustomerRequest::fromList(modo, code)); }
+    // What this showing handed back to order entry (a customer added from it).
+    const std::optional<HandBack> &handedBack() const { return m_handBack; }
 
     // Leaving the name in add or change mode fills the contact from the name.
     void leaveName();
-    // "Gravar" (or "Excluir" in delete mode).
-    SaveResult save();
 
 protected:
     void prepared() override;

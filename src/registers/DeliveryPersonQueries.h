@@ -15,8 +15,9 @@ struct DeliveryPerson {
     Decimal commission; // percentage of the delivery value, 2 decimals
 };
 
-// Finding a delivery person by code. Both throw DbError when the database
-// cannot be read; nullopt when no row has the code.
+// Finding a delivery person by code: nullopt when no row has the code. They
+// are reads of the database layer and add no failure of their own: its DbError
+// reaches the calling logic, which turns it into its outcome.
 namespace DeliveryPersonQueries {
 std::optional<DeliveryPerson> find(Database &db, const QString &code);
 std::optional<DeliveryPerson> find(Transaction &tx, const QString &code);

@@ -1,8 +1,8 @@
 #include "registers/DeliveryPersonRegister.h"
 
 #include "access/Funcoes.h"
-#include "forms/RecordDataLogic.h"
 #include "forms/ColumnFormats.h"
+#include "forms/RegisterList.h"
 #include "security/ModuleCodes.h"
 
 namespace DeliveryPersonRegister {
@@ -67,31 +67,13 @@ const RecordDescription &data()
 
 ListDescription list()
 {
-    using namespace ColumnFormats;
-    ListDescription d;
+    ListDescription d = RegisterList::of(data());
     d.caption = QStringLiteral("Manutenção de Entregadores");
     d.nameOrderLabel = QStringLiteral("Nome");
     d.searchGroupTitle = QStringLiteral("Busca:");
     // The label stays "Nome:" whatever the order.
     d.searchLabelOnShow = d.searchLabelName = d.searchLabelCode = QStringLiteral("Nome:");
-    d.codeColumn = QStringLiteral("ENT_CODIGO");
-    d.nameColumn = QStringLiteral("ENT_NOME");
-    d.normaliseCode = [](const QString &t) { return Funcoes::completaZeros(t.trimmed(), kCodeWidth); };
-    d.columns = {
-        text(QStringLiteral("ENT_CODIGO"), QStringLiteral("Código")),
-        text(QStringLiteral("ENT_NOME"), QStringLiteral("Nome")),
-        text(QStringLiteral("ENT_ENDER"), QStringLiteral("Endereço")),
-        text(QStringLiteral("ENT_NUMERO"), QStringLiteral("Número")),
-        text(QStringLiteral("ENT_COMPLE"), QStringLiteral("Complemento")),
-        text(QStringLiteral("ENT_BAIRRO"), QStringLiteral("Bairro")),
-        text(QStringLiteral("ENT_CID"), QStringLiteral("Cidade")),
-        text(QStringLiteral("ENT_UF"), QStringLiteral("UF")),
-        text(QStringLiteral("ENT_CEP"), QStringLiteral("CEP")),
-        text(QStringLiteral("ENT_FONE"), QStringLiteral("Telefone")),
-        text(QStringLiteral("ENT_CELULAR"), QStringLiteral("Celular")),
-        date(QStringLiteral("ENT_DCAD"), QStringLiteral("D.Cadastramento")),
-        number(QStringLiteral("ENT_COMISSAO"), QStringLiteral("Comissão(%)"), 3),
-    };
+    d.columns = ColumnFormats::everyField(data(), {{"ENT_UF", "UF"}, {"ENT_COMISSAO", "Comissão(%)", 3}});
     d.statement = [](bool byCode, int) {
         return byCode ? QStringLiteral("Select * From Entregadores Order By ENT_Codigo")
                       : QStringLiteral("Select * From Entregadores Order By ENT_Nome");

@@ -3,7 +3,6 @@
 #include "context/AppContext.h"
 #include "db/Database.h"
 #include "db/DbError.h"
-#include "access/Funcoes.h"
 #include "context/MessageService.h"
 #include "registers/ProductRegister.h"
 
@@ -31,19 +30,26 @@ std::optional<Decimal> ProductLogic::salePrice(const Decimal &cost, const Decima
 {
     if (cost.isZero())
         return std::nullopt;
-    return (cost * (margin + Decimal::fromInt(100))).divide(Decimal::fromInt(100), 2);
+    try {
+        return (cost * (margin + Decimal::fromInt(100))).divide(Decimal::fromInt(100), 2);
+    } catch (const std::overflow_error &) {
+        return std::nullopt;
+    }
 }
 
 std::optional<Decimal> ProductLogic::margin(const Decimal &cost, const Decimal &price)
 {
     if (cost.isZero() || price.isZero())
         return std::nullopt;
-    return (price * Decimal::fromInt(100)).divide(cost, 2) - Decimal::fromInt(100);
+    try {
+        return (price * Decimal::fromInt(100)).divide(cost, 2) - Decimal::fromInt(100);
+    } catch (const std::overflow_error &) {
+        return std::nullopt;
+    }
 }
 
+// Every showing and "Limpar" (the record is loaded after its defaults).
 void ProductLogic::applyDefaults() { m_madeOnTheSpotEnabled = true; }
-
-void ProductLogic::loaded(const Row &) { m_madeOnTheSpotEnabled = true; }
 
 std::optional<Decimal> ProductLogic::number(const QString &column) const
 {
@@ -68,12 +74,8 @@ void ProductLogic::leaveMargin()
     const auto m = number(kMargem);
     if (!c || !m)
         return;
-    try {
-        if (const auto p = salePrice(*c, *m))
-            setField(kVenda, *p);
-    } catch (const std::exception &) {
-        // Beyond what a price holds: the price stays as it was.
-    }
+    if (const auto p = salePrice(*c, *m))
+        setField(kVenda, *p);
 }
 
 void ProductLogic::leavePrice()
@@ -82,12 +84,8 @@ void ProductLogic::leavePrice()
     const auto p = number(kVenda);
     if (!c || !p)
         return;
-    try {
-        if (const auto m = margin(*c, *p))
-            setField(kMargem, *m);
-    } catch (const std::exception &) {
-        // Beyond what a margin holds: the margin stays as it was.
-    }
+    if (const auto m = margin(*c, *p))
+        setField(kMargem, *m);
 }
 
 bool ProductLogic::check(std::optional<ModeSetup::Focus> &focus)

@@ -9,17 +9,16 @@
 class ProductLogic final : public RecordDataLogic
 {
 public:
-    using SaveResult = RecordSaveResult;
-
     explicit ProductLogic(AppContext &ctx);
 
     // Product codes are stored right-aligned: trimmed, spaces in front up to 10.
     static QString padCode(const QString &typed);
     // Sale price from cost and margin: cost × (margin + 100) / 100, rounded
-    // half away from zero to 2 decimals; nullopt for a zero cost.
+    // half away from zero to 2 decimals; nullopt for a zero cost or a price
+    // beyond any figure (leaving the field then keeps the price it had).
     static std::optional<Decimal> salePrice(const Decimal &cost, const Decimal &margin);
     // Margin from cost and sale price: 100 × price / cost − 100, 2 decimals;
-    // nullopt unless both are non-zero.
+    // nullopt unless both are non-zero, or for a margin beyond any figure.
     static std::optional<Decimal> margin(const Decimal &cost, const Decimal &price);
 
     bool madeOnTheSpotEnabled() const { return m_madeOnTheSpotEnabled; }
@@ -31,7 +30,6 @@ public:
 
 protected:
     void applyDefaults() override;
-    void loaded(const Row &) override;
     bool check(std::optional<ModeSetup::Focus> &focus) override;
     void bindExtra(Params &params, RecordSave::Write write) const override;
 

@@ -2,18 +2,17 @@
 
 #include "access/Funcoes.h"
 #include "forms/ColumnFormats.h"
-#include "registers/ProductLogic.h"
+#include "forms/RegisterList.h"
 #include "security/ModuleCodes.h"
 
 namespace ProductRegister {
-
-using namespace ColumnFormats;
 
 namespace {
 
 RecordDescription makeData()
 {
     using K = FieldDescription::Kind;
+    const auto text = &FieldDescription::text;
     RecordDescription d;
     d.table = QStringLiteral("Produtos");
     d.codeColumn = QStringLiteral("PRO_CODIGO");
@@ -21,15 +20,9 @@ RecordDescription makeData()
               .width = kCodeWidth,
               .takenMessage = QStringLiteral("Código já cadastrado, tente outro")};
     d.fields = {
-        {.column = QStringLiteral("PRO_CODIGO"), .label = QStringLiteral("Código:"), .width = 10},
-        {.column = QStringLiteral("PRO_DESCRICAO"),
-         .label = QStringLiteral("Descrição:"),
-         .width = 50,
-         .parameter = QStringLiteral("cDescricao")},
-        {.column = QStringLiteral("PRO_UNID"),
-         .label = QStringLiteral("Unidade:"),
-         .width = 3,
-         .parameter = QStringLiteral("cUnid")},
+        text("PRO_CODIGO", "Código:", kCodeWidth, ""),
+        text("PRO_DESCRICAO", "Descrição:", 50, "cDescricao"),
+        text("PRO_UNID", "Unidade:", 3, "cUnid"),
         {.column = QStringLiteral("PRO_PF"),
          .label = QStringLiteral("Produto Próprio ?"),
          .kind = K::YesNo,
@@ -111,21 +104,14 @@ const RecordDescription &data()
 
 ListDescription list()
 {
-    ListDescription d;
+    ListDescription d = RegisterList::of(data());
     d.caption = QStringLiteral("Manutenção de Produtos");
     d.nameOrderLabel = QStringLiteral("Descrição");
     d.filterLabels = {QStringLiteral("Ativos"), QStringLiteral("Não Ativos"), QStringLiteral("Todos")};
+    d.filterConditions = {QStringLiteral("PRO_Ativo='S'"), QStringLiteral("PRO_Ativo='N'"), QString()};
     d.searchLabelOnShow = d.searchLabelCode = d.searchLabelName = QStringLiteral("Descrição:");
     d.clearSearch = ListDescription::ClearSearch::Never;
-    d.statement = [](bool byCode, int filter) {
-        static const QString where[] = {QStringLiteral(" Where PRO_Ativo='S'"), QStringLiteral(" Where PRO_Ativo='N'"),
-                                        QString()};
-        return QStringLiteral("Select * From Produtos") + where[filter >= 0 && filter < 3 ? filter : 0] +
-               (byCode ? QStringLiteral(" Order By PRO_Codigo") : QStringLiteral(" Order By PRO_Descricao"));
-    };
-    d.normaliseCode = &ProductLogic::padCode;
-    d.codeColumn = QStringLiteral("PRO_CODIGO");
-    d.nameColumn = QStringLiteral("PRO_DESCRICAO");
+    d.selectSearchOnEntry = true;
     d.columns = gridColumns(false);
     d.gateCodes = {Modulo::ProdutosNovo, Modulo::ProdutosAltera, Modulo::ProdutosExclui, Modulo::ProdutosConsulta};
     d.deleteButtonCaption = QStringLiteral("Excluir");
@@ -134,26 +120,22 @@ ListDescription list()
 
 std::vector<GridColumn> gridColumns(bool withNotes)
 {
-    GridColumn code = text(QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"));
-    code.alignRight = true;
-    std::vector<GridColumn> columns = {
-        code,
-        text(QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição")),
-        text(QStringLiteral("PRO_UNID"), QStringLiteral("Unidade")),
-        text(QStringLiteral("PRO_PF"), QStringLiteral("Prod.Próprio/Prod. de Fora")),
-        number(QStringLiteral("PRO_QUANT"), QStringLiteral("Quantidade"), 3),
-        number(QStringLiteral("PRO_MIN"), QStringLiteral("Est.Mínimo"), 0),
-        money(QStringLiteral("PRO_PCUSTO"), QStringLiteral("P.Custo")),
-        date(QStringLiteral("PRO_UCOMP"), QStringLiteral("U.Compra")),
-        date(QStringLiteral("PRO_DCAD"), QStringLiteral("D.Cadastramento")),
-        number(QStringLiteral("PRO_EMAX"), QStringLiteral("E.Max"), 0),
-        money(QStringLiteral("PRO_PVENDA"), QStringLiteral("P.Venda")),
-        number(QStringLiteral("PRO_MARGEM"), QStringLiteral("Margem"), 2),
-        text(QStringLiteral("PRO_FEITOHORA"), QStringLiteral("Feito na Hora")),
-        text(QStringLiteral("PRO_ATIVO"), QStringLiteral("Ativo")),
-    };
+    std::vector<GridColumn> columns = ColumnFormats::fromFields(data(), {{"PRO_CODIGO"},
+                                                                         {"PRO_DESCRICAO"},
+                                                                         {"PRO_UNID"},
+                                                                         {"PRO_PF", "Prod.Próprio/Prod. de Fora"},
+                                                                         {"PRO_QUANT", "Quantidade"},
+                                                                         {"PRO_MIN", "Est.Mínimo"},
+                                                                         {"PRO_PCUSTO", "P.Custo"},
+                                                                         {"PRO_UCOMP", "U.Compra"},
+                                                                         {"PRO_DCAD"},
+                                                                         {"PRO_EMAX", "E.Max"},
+                                                                         {"PRO_PVENDA", "P.Venda"},
+                                                                         {"PRO_MARGEM", "Margem"},
+                                                                         {"PRO_FEITOHORA", "Feito na Hora"},
+                                                                         {"PRO_ATIVO"}});
     if (withNotes)
-        columns.insert(columns.begin() + 9, text(QStringLiteral("PRO_OBS"), QStringLiteral("Observações")));
+        columns.insert(columns.begin() + 9, ColumnFormats::fromFields(data(), {{"PRO_OBS"}}).front());
     return columns;
 }
 

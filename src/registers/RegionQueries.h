@@ -15,8 +15,9 @@ struct Region {
     Decimal fee; // reais per delivery, 2 decimals
 };
 
-// Finding a region by code. Both throw DbError when the database cannot be
-// read; nullopt when no row has the code.
+// Finding a region by code: nullopt when no row has the code. They are reads
+// of the database layer and add no failure of their own: its DbError reaches
+// the calling logic, which turns it into its outcome.
 namespace RegionQueries {
 std::optional<Region> find(Database &db, const QString &code);
 std::optional<Region> find(Transaction &tx, const QString &code);

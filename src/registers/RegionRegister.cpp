@@ -2,6 +2,7 @@
 
 #include "access/Funcoes.h"
 #include "forms/ColumnFormats.h"
+#include "forms/RegisterList.h"
 #include "security/ModuleCodes.h"
 
 namespace RegionRegister {
@@ -53,22 +54,13 @@ const RecordDescription &data()
 
 ListDescription list()
 {
-    using namespace ColumnFormats;
-    ListDescription d;
+    ListDescription d = RegisterList::of(data());
     d.caption = QStringLiteral("Manutenção de Regiões");
     d.nameOrderLabel = QStringLiteral("Descrição");
     d.searchGroupTitle = QStringLiteral("Busca:");
     d.searchLabelOnShow = d.searchLabelName = QStringLiteral("Descrição:");
     d.searchLabelCode = QStringLiteral("Código:");
-    d.codeColumn = QStringLiteral("REG_CODIGO");
-    d.nameColumn = QStringLiteral("REG_DESC");
-    d.normaliseCode = [](const QString &t) { return Funcoes::completaZeros(t.trimmed(), kCodeWidth); };
-    d.columns = {
-        text(QStringLiteral("REG_CODIGO"), QStringLiteral("Código")),
-        text(QStringLiteral("REG_DESC"), QStringLiteral("Descrição")),
-        money(QStringLiteral("REG_VALOR"), QStringLiteral("Preço")),
-        text(QStringLiteral("REG_OBS"), QStringLiteral("Observações")),
-    };
+    d.columns = ColumnFormats::everyField(data(), {{"REG_VALOR", "Preço"}, {"REG_OBS", "Observações"}});
     d.statement = [](bool byCode, int) {
         return byCode ? QStringLiteral("Select * From Regioes Order By REG_Codigo")
                       : QStringLiteral("Select * From Regioes Order By REG_Desc");

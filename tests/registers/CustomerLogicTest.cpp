@@ -136,7 +136,7 @@ TEST_F(CustomerLogicTest, AddingFromTheListStaysOpenClearedAndFromOrderEntryHand
     EXPECT_TRUE(result.saved);
     EXPECT_TRUE(result.reloadList);
     EXPECT_FALSE(result.closeWindow);
-    EXPECT_FALSE(result.handBack);
+    EXPECT_FALSE(logic.handedBack());
     EXPECT_EQ(logic.field(QStringLiteral("CLI_NOME")), QString());
     EXPECT_EQ(logic.enterCode(), QStringLiteral("0000000002"));
 
@@ -158,9 +158,9 @@ TEST_F(CustomerLogicTest, AddingFromTheListStaysOpenClearedAndFromOrderEntryHand
         result = logic.save();
         EXPECT_TRUE(result.closeWindow);
         EXPECT_FALSE(result.reloadList);
-        ASSERT_TRUE(result.handBack);
-        EXPECT_EQ(result.handBack->target, c.target);
-        EXPECT_EQ(result.handBack->value, c.value);
+        ASSERT_TRUE(logic.handedBack());
+        EXPECT_EQ(logic.handedBack()->target, c.target);
+        EXPECT_EQ(logic.handedBack()->value, c.value);
     }
 }
 

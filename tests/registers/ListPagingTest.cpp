@@ -3,7 +3,7 @@
 #include "forms/RowSourceModel.h"
 #include "registers/CustomerRegister.h"
 #include "registers/ui/RegisterWindows.h"
-#include "registers/ui/TfManut_Cli.h"
+#include "forms/ui/RegisterListWindow.h"
 #include "app/ui/TfPrincipal.h"
 #include "support/TestEnvironment.h"
 
@@ -104,7 +104,7 @@ TEST_F(ListPagingTest, TheCustomerListWindowScrollsUpFromASearchedRow)
 {
     TfPrincipal principal(ctx);
     RegisterWindows &registry = RegisterWindows::plugInto(principal, ctx);
-    TfManut_Cli &window = registry.customerList();
+    RegisterListWindow &window = registry.customerList();
     int landedOn = -1, rows = 0;
     QString above;
     QTimer::singleShot(0, &window, [&] {
@@ -127,7 +127,7 @@ TEST_F(ListPagingTest, ListOpensWideEnoughForItsColumns)
 {
     TfPrincipal principal(ctx);
     RegisterWindows &registry = RegisterWindows::plugInto(principal, ctx);
-    TfManut_Cli &window = registry.customerList();
+    RegisterListWindow &window = registry.customerList();
     int needed = 0;
     QTimer::singleShot(0, &window, [&] {
         for (int c = 0; c < window.grid()->model()->columnCount(); ++c)

@@ -44,6 +44,10 @@ TEST(ProductArithmetic, PriceFromMarginAndMarginFromPrice)
     EXPECT_FALSE(ProductLogic::salePrice(Decimal(0, 2), Decimal(30, 0)));
     EXPECT_FALSE(ProductLogic::margin(Decimal(0, 2), Decimal(1500, 2)));
     EXPECT_FALSE(ProductLogic::margin(Decimal(1000, 2), Decimal(0, 2)));
+    // Beyond any figure: no price and no margin (leaving the field keeps what it had).
+    const Decimal huge = *Decimal::parse(QStringLiteral("9999999999999,99"));
+    EXPECT_FALSE(ProductLogic::salePrice(huge, *Decimal::parse(QStringLiteral("999999999"))));
+    EXPECT_FALSE(ProductLogic::margin(Decimal(1, 2), huge));
 }
 
 // The list and the product lookup share one set of columns; only the lookup

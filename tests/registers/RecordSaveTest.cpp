@@ -134,6 +134,50 @@ TEST_F(RecordSaveTest, ARowDeletedMeanwhileIsAFailureNotASuccess)
     }
 }
 
+// A figure that could not be read stops the write before the statement runs:
+// the failure is said like the database's, nothing is written, the text typed stays.
+TEST_F(RecordSaveTest, AFigureThatCannotBeReadWritesNothing)
+{
+    struct Case {
+        const char *name;
+        Register r;
+        QString figure;
+    };
+    const std::vector<Register> all = registers();
+    const Case cases[] = {{"products", all[1], "PRO_PCUSTO"},
+                          {"delivery persons", all[2], "ENT_COMISSAO"},
+                          {"regions", all[3], "REG_VALOR"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto logic = c.r.make(ctx);
+        ASSERT_TRUE(add(c.r, *logic));
+        db.execute(QStringLiteral("Delete From Log"));
+        for (const Modo modo : {Modo::Inclui, Modo::Altera}) {
+            SCOPED_TRACE(modo == Modo::Inclui ? "adding" : "changing");
+            logic->open(modo, modo == Modo::Inclui ? QString() : c.r.storedCode);
+            logic->prepare();
+            if (modo == Modo::Inclui)
+                logic->setField(c.r.codeColumn, QStringLiteral("8"));
+            logic->setField(c.r.requiredColumn, QStringLiteral("Outro"));
+            logic->setTyped(c.figure, QStringLiteral("1,2,3"));
+            messages.clear();
+            EXPECT_FALSE(logic->save().saved);
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_EQ(messages.shown()[0].kind, Kind::Warning);
+            EXPECT_EQ(messages.shown()[0].text,
+                      (modo == Modo::Inclui ? QStringLiteral("Não Consegui Incluir, Tente Novamente !\rErro:  ")
+                                            : QStringLiteral("Não Consegui Alterar, Tente Novamente !\rErro:  ")) +
+                          QStringLiteral("'1,2,3' não é um número válido"));
+            EXPECT_EQ(logic->shown(c.figure), QStringLiteral("1,2,3"));
+            EXPECT_EQ(count(QStringLiteral("Select count(*) From %1").arg(c.r.table)), 1);
+            EXPECT_EQ(
+                count(QStringLiteral("Select count(*) From %1 Where %2='Primeiro'").arg(c.r.table, c.r.requiredColumn)),
+                1);
+            EXPECT_EQ(count(QStringLiteral("Select count(*) From Log")), 0);
+        }
+    }
+}
+
 TEST_F(RecordSaveTest, AFailingInsertWritesNothingAndKeepsWhatWasTyped)
 {
     session.codUsuario = QStringLiteral("0000001"); // too long for the audit line: it fails after the insert

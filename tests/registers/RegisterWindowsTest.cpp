@@ -2,8 +2,7 @@
 #include "registers/ui/RegisterWindows.h"
 #include "registers/ui/TfDadosCli.h"
 #include "registers/ui/TfDadosPro.h"
-#include "registers/ui/TfManutPro.h"
-#include "registers/ui/TfManut_Cli.h"
+#include "forms/ui/RegisterListWindow.h"
 #include "support/TestEnvironment.h"
 #include "support/WhenModal.h"
 
@@ -53,7 +52,7 @@ TEST_F(RegisterWindowsTest, CustomerAddedAndDeletedFromTheMainMenu)
 {
     int rowsAfterAdding = -1;
     QString nameShown;
-    whenModal<TfManut_Cli>([&](TfManut_Cli &list) {
+    whenModal<RegisterListWindow>([&](RegisterListWindow &list) {
         whenModal<TfDadosCli>([&](TfDadosCli &data) {
             data.edit(QStringLiteral("CLI_NOME"))->setText(QStringLiteral("Maria Souza"));
             data.edit(QStringLiteral("CLI_FONE"))->setText(QStringLiteral("32320000"));
@@ -105,7 +104,7 @@ TEST_F(RegisterWindowsTest, ProductAddedWithItsPriceFromCostAndMargin)
 {
     QString priceShown;
     int rowsAfterAdding = -1;
-    whenModal<TfManutPro>([&](TfManutPro &list) {
+    whenModal<RegisterListWindow>([&](RegisterListWindow &list) {
         whenModal<TfDadosPro>([&](TfDadosPro &data) {
             data.activateWindow();
             typeInto(data, "PRO_CODIGO", QStringLiteral("77"));
@@ -205,6 +204,20 @@ TEST_F(RegisterWindowsTest, OwnProductRuleRunsWhenTheChoiceIsLeftNotWhenItsListO
     EXPECT_FALSE(feito->isEnabled());
     EXPECT_EQ(feito->currentIndex(), 1);
     EXPECT_EQ(data.focusWidget(), data.findChild<QComboBox *>(QStringLiteral("PRO_ATIVO")));
+}
+
+// Leaving the name fills the contact in the window, and what else was typed stays.
+TEST_F(RegisterWindowsTest, LeavingTheCustomersNameFillsTheContactField)
+{
+    TfDadosCli data(ctx, &principal);
+    data.logic().setRequest(CustomerRequest::fromList(Modo::Inclui, {}));
+    data.show();
+    QCoreApplication::processEvents();
+    data.edit(QStringLiteral("CLI_BAIRRO"))->setText(QStringLiteral("Centro"));
+    typeInto(data, "CLI_NOME", QStringLiteral("Maria Aparecida da Silva Souza"));
+    EXPECT_EQ(data.edit(QStringLiteral("CLI_CONTATO"))->text(), QStringLiteral("Maria Aparecida da S"));
+    EXPECT_EQ(data.edit(QStringLiteral("CLI_NOME"))->text(), QStringLiteral("Maria Aparecida da Silva Souza"));
+    EXPECT_EQ(data.edit(QStringLiteral("CLI_BAIRRO"))->text(), QStringLiteral("Centro"));
 }
 
 // A customer registered without a date is shown with an empty date and keeps

@@ -175,6 +175,17 @@ void RecordDataWindow::watchCode()
     });
 }
 
+void RecordDataWindow::onLeave(const QString &column, std::function<void()> rule, std::function<QString()> next)
+{
+    FocusWatch::onLeave(fieldWidget(column), [this, rule = std::move(rule), next = std::move(next)] {
+        pull();
+        rule();
+        push();
+        if (next)
+            fieldWidget(next())->setFocus();
+    });
+}
+
 void RecordDataWindow::afterFocusChange(std::function<void()> f) { QTimer::singleShot(0, this, std::move(f)); }
 
 void RecordDataWindow::pull()

@@ -52,6 +52,10 @@ protected:
     virtual RecordSaveResult saveRecord() { return m_logic->save(); }
     // After a save or delete: the list follows, the window closes or moves the focus.
     void finish(const RecordSaveResult &result);
+    // Leaving the field of `column` runs a register's rule on what the form
+    // holds and shows the values again; `next`, when given, names the field
+    // the focus goes to then.
+    void onLeave(const QString &column, std::function<void()> rule, std::function<QString()> next = {});
     // Runs `f` once the focus change in progress has finished (a box opened
     // inside a focus handler would break it).
     void afterFocusChange(std::function<void()> f);

@@ -6,6 +6,7 @@
 #include "forms/RowSourceModel.h"
 #include "controls/ui/FocusWatch.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -113,6 +114,11 @@ RecordListWindow::RecordListWindow(RecordListLogic &logic, QWidget *parent)
     });
 
     WindowConventions::enterPresses(m_search, m_busca);
+    if (d.selectSearchOnEntry)
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now == m_search)
+                QMetaObject::invokeMethod(m_search, &QLineEdit::selectAll, Qt::QueuedConnection);
+        });
 
     m_grid = new QTableView(this);
     m_grid->setModel(m_model);

@@ -4,14 +4,14 @@
 #include "controls/ui/ModalRunner.h"
 #include "forms/ui/RecordDataWindow.h"
 #include "app/ui/TfPrincipal.h"
+#include "registers/CustomerRegister.h"
 #include "registers/DeliveryPersonRegister.h"
+#include "registers/ProductRegister.h"
 #include "registers/RegionRegister.h"
 #include "forms/ui/RegisterListWindow.h"
 #include "registers/ui/TfDadosCli.h"
 #include "registers/ui/TfDadosPro.h"
 #include "registers/ui/TfEmpresa.h"
-#include "registers/ui/TfManutPro.h"
-#include "registers/ui/TfManut_Cli.h"
 
 #include <vector>
 
@@ -19,29 +19,27 @@ namespace {
 
 const char *const kRegistryName = "RegisterWindows";
 
-// The window behind `slot`, made on first use with the main window as parent.
-template <class W, class... Args> W &made(QPointer<W> &slot, Args &&...args)
-{
-    if (!slot)
-        slot = new W(std::forward<Args>(args)...);
-    return *slot;
-}
-
-// A register that is only its description: the menu action that opens its
-// list, its data side and its list (whose module codes gate the buttons).
+// A register's windows: the menu action that opens its list, its data side,
+// its list (whose module codes gate the buttons) and, for a register with
+// rules of its own, the data window class that wires them.
 struct DescribedRegister {
     QString menuAction;
-    const RecordDescription &(*data)();
     ListDescription (*list)();
+    const RecordDescription &(*data)() = nullptr;
+    RecordDataWindow *(*window)(AppContext &, QWidget *) = nullptr;
 };
+
+template <class W> RecordDataWindow *window(AppContext &ctx, QWidget *parent) { return new W(ctx, parent); }
 
 const std::vector<DescribedRegister> &describedRegisters()
 {
     static const std::vector<DescribedRegister> table{
+        {.menuAction = MenuAction::ManutCli, .list = CustomerRegister::list, .window = window<TfDadosCli>},
+        {.menuAction = MenuAction::ManutPro, .list = ProductRegister::list, .window = window<TfDadosPro>},
         {.menuAction = MenuAction::ManutEnt,
-         .data = DeliveryPersonRegister::data,
-         .list = DeliveryPersonRegister::list},
-        {.menuAction = MenuAction::ManutReg, .data = RegionRegister::data, .list = RegionRegister::list},
+         .list = DeliveryPersonRegister::list,
+         .data = DeliveryPersonRegister::data},
+        {.menuAction = MenuAction::ManutReg, .list = RegionRegister::list, .data = RegionRegister::data},
     };
     return table;
 }
@@ -73,8 +71,6 @@ RegisterWindows &RegisterWindows::plugInto(TfPrincipal &principal, AppContext &c
     RegisterWindows *registry = of(&principal);
     if (!registry)
         registry = new RegisterWindows(ctx, &principal);
-    principal.setAction(MenuAction::ManutCli, [registry] { registry->openCustomers(); });
-    principal.setAction(MenuAction::ManutPro, [registry] { registry->openProducts(); });
     for (const DescribedRegister &r : describedRegisters())
         principal.setAction(r.menuAction,
                             [registry, action = r.menuAction] { Modal::run(registry->describedList(action)); });
@@ -89,26 +85,24 @@ RegisterWindows *RegisterWindows::of(QWidget *mainWindow)
                       : nullptr;
 }
 
-TfDadosCli &RegisterWindows::customerData()
-{
-    if (!m_dadosCli) {
-        m_dadosCli = new TfDadosCli(m_ctx, m_main);
-        connect(m_dadosCli, &TfDadosCli::handedBack, this, &RegisterWindows::customerHandedBack);
-    }
-    return *m_dadosCli;
-}
+TfDadosCli &RegisterWindows::customerData() { return static_cast<TfDadosCli &>(describedData(MenuAction::ManutCli)); }
 
-TfManut_Cli &RegisterWindows::customerList() { return made(m_manutCli, m_ctx, customerData(), m_main); }
+RegisterListWindow &RegisterWindows::customerList() { return describedList(MenuAction::ManutCli); }
 
-TfDadosPro &RegisterWindows::productData() { return made(m_dadosPro, m_ctx, m_main); }
+TfDadosPro &RegisterWindows::productData() { return static_cast<TfDadosPro &>(describedData(MenuAction::ManutPro)); }
 
-TfManutPro &RegisterWindows::productList() { return made(m_manutPro, m_ctx, productData(), m_main); }
+RegisterListWindow &RegisterWindows::productList() { return describedList(MenuAction::ManutPro); }
 
 RecordDataWindow &RegisterWindows::describedData(const QString &menuAction)
 {
     QPointer<RecordDataWindow> &data = m_described[menuAction].data;
-    if (!data)
-        data = new RecordDataWindow(std::make_unique<RecordDataLogic>(m_ctx, describedRegister(menuAction).data()),
+    if (data)
+        return *data;
+    const DescribedRegister &r = describedRegister(menuAction);
+    if (r.window)
+        data = r.window(m_ctx, m_main);
+    else
+        data = new RecordDataWindow(std::make_unique<RecordDataLogic>(m_ctx, r.data()),
                                     RecordDataWindow::DeleteButton::Separate, m_main);
     return *data;
 }
@@ -146,16 +140,10 @@ void RegisterWindows::openCompany() { Modal::run(company()); }
 
 void RegisterWindows::openCustomers() { Modal::run(customerList()); }
 
-void RegisterWindows::openProducts() { Modal::run(productList()); }
-
 CustomerDataOutcome RegisterWindows::openCustomerData(const CustomerRequest &request)
 {
     TfDadosCli &data = customerData();
-    CustomerDataOutcome outcome;
-    const auto handBack =
-        connect(&data, &TfDadosCli::handedBack, this, [&outcome](const CustomerHandBack &h) { outcome.handBack = h; });
     data.logic().setRequest(request);
-    outcome.saved = Modal::run(data) == QDialog::Accepted;
-    disconnect(handBack);
-    return outcome;
+    const bool saved = Modal::run(data) == QDialog::Accepted;
+    return {saved, data.logic().handedBack()};
 }

@@ -15,16 +15,14 @@ class RegisterListWindow;
 class TfDadosCli;
 class TfDadosPro;
 class TfEmpresa;
-class TfManut_Cli;
-class TfManutPro;
 class TfPrincipal;
 
 // Owns the register windows of the run: each is made the first time it is
 // needed, lives with the main window and is reused afterwards. The main menu
 // opens the lists; order entry opens the customer data window through
-// openCustomerData(). A register that is only its description (delivery
-// persons, regions) has no window classes of its own: a row of the table in
-// RegisterWindows.cpp makes its data window and list.
+// openCustomerData(). A row of the table in RegisterWindows.cpp makes a
+// register's data window and list; only a register with rules of its own
+// (customers, products) names a data window class.
 class RegisterWindows final : public QObject
 {
     Q_OBJECT
@@ -40,18 +38,17 @@ public:
     static RegisterWindows *of(QWidget *mainWindow);
 
     void openCustomers();
-    void openProducts();
     void openCompany();
 
     // Opens the customer data window modally as the request says and tells
     // how it ended. Adding from order entry hands the new customer's
-    // telephone 1 or code back (also through customerHandedBack).
+    // telephone 1 or code back.
     CustomerDataOutcome openCustomerData(const CustomerRequest &request);
 
     TfDadosCli &customerData();
-    TfManut_Cli &customerList();
+    RegisterListWindow &customerList();
     TfDadosPro &productData();
-    TfManutPro &productList();
+    RegisterListWindow &productList();
     RecordDataWindow &deliveryPersonData();
     RegisterListWindow &deliveryPersonList();
     RecordDataWindow &regionData();
@@ -61,16 +58,9 @@ public:
     RegisterListWindow &describedList(const QString &menuAction);
     TfEmpresa &company();
 
-signals:
-    void customerHandedBack(const CustomerHandBack &handBack);
-
 private:
     AppContext &m_ctx;
     QWidget *m_main;
-    QPointer<TfDadosCli> m_dadosCli;
-    QPointer<TfManut_Cli> m_manutCli;
-    QPointer<TfDadosPro> m_dadosPro;
-    QPointer<TfManutPro> m_manutPro;
     struct Described {
         QPointer<RecordDataWindow> data;
         QPointer<RegisterListWindow> list;

@@ -3,8 +3,9 @@
 #include "forms/ui/RecordDataWindow.h"
 #include "registers/CustomerLogic.h"
 
-// The customer data window. Openers set the request on logic() before each
-// opening (RegisterWindows does it for order entry).
+// The customer data window. Order entry sets the request on logic() before
+// each opening from it (RegisterWindows does it); the list opens it on a mode
+// and a code.
 class TfDadosCli final : public RecordDataWindow
 {
     Q_OBJECT
@@ -13,11 +14,4 @@ public:
     explicit TfDadosCli(AppContext &ctx, QWidget *parent = nullptr);
 
     CustomerLogic &logic() { return static_cast<CustomerLogic &>(dataLogic()); }
-
-signals:
-    // A customer added from order entry hands its telephone or code back.
-    void handedBack(const CustomerHandBack &handBack);
-
-protected:
-    RecordSaveResult saveRecord() override;
 };

@@ -1,33 +1,23 @@
 #include "registers/ui/TfDadosPro.h"
 
-#include "controls/ui/FocusWatch.h"
+namespace {
+
+const QString kFeito = QStringLiteral("PRO_FEITOHORA");
+
+} // namespace
 
 TfDadosPro::TfDadosPro(AppContext &ctx, QWidget *parent)
     : RecordDataWindow(std::make_unique<ProductLogic>(ctx), DeleteButton::Separate, parent)
 {
-    QWidget *feito = fieldWidget(QStringLiteral("PRO_FEITOHORA"));
-    QWidget *ativo = fieldWidget(QStringLiteral("PRO_ATIVO"));
-    FocusWatch::onLeave(fieldWidget(QStringLiteral("PRO_PF")), [this, feito, ativo] {
-        pull();
-        const bool enabled = logic().leaveOwnProduct();
-        push();
-        (enabled ? feito : ativo)->setFocus();
-    });
-    FocusWatch::onLeave(fieldWidget(QStringLiteral("PRO_MARGEM")), [this] {
-        pull();
-        logic().leaveMargin();
-        push();
-    });
-    FocusWatch::onLeave(fieldWidget(QStringLiteral("PRO_PVENDA")), [this] {
-        pull();
-        logic().leavePrice();
-        push();
-    });
+    onLeave(
+        QStringLiteral("PRO_PF"), [this] { logic().leaveOwnProduct(); },
+        [this] { return logic().madeOnTheSpotEnabled() ? kFeito : QStringLiteral("PRO_ATIVO"); });
+    onLeave(QStringLiteral("PRO_MARGEM"), [this] { logic().leaveMargin(); });
+    onLeave(QStringLiteral("PRO_PVENDA"), [this] { logic().leavePrice(); });
 }
 
 void TfDadosPro::push()
 {
     RecordDataWindow::push();
-    const bool readOnly = logic().modeSetup().fieldsReadOnly;
-    fieldWidget(QStringLiteral("PRO_FEITOHORA"))->setEnabled(!readOnly && logic().madeOnTheSpotEnabled());
+    fieldWidget(kFeito)->setEnabled(!logic().modeSetup().fieldsReadOnly && logic().madeOnTheSpotEnabled());
 }
