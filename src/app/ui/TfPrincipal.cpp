@@ -144,6 +144,13 @@ void TfPrincipal::setAction(const QString &actionId, std::function<void()> actio
             a->setEnabled(m_dispatch.hasAction(actionId));
 }
 
+void TfPrincipal::chooseItem(const QString &actionId)
+{
+    if (const MenuEntry *entry = MenuDefinition::findAction(actionId))
+        if (QAction *a = m_actions.value(key(entry->path)))
+            a->trigger();
+}
+
 void TfPrincipal::setLoginHandler(std::function<bool()> login) { m_loginHandler = std::move(login); }
 
 void TfPrincipal::setEndProgramHandler(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }

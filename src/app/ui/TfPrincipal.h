@@ -2,6 +2,7 @@
 
 #include "context/CompanyHeader.h"
 #include "app/MenuDispatch.h"
+#include "controls/ui/MenuActions.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -18,14 +19,15 @@ class TfSobre;
 // built from MenuDefinition. Its first showing (once, queued from the first
 // showEvent so the window is already visible) runs FirstShowing.
 //
-// Modules plug their windows into the menu with setAction:
+// The subsystems' window tables plug their windows into the menu through
+// MenuActions:
 //
-//     principal.setAction(MenuAction::ManutCli, [&] { Modal::run(manutCli); });
+//     menu.setAction(MenuAction::ManutCli, [&] { Modal::run(manutCli); });
 //
 // An item stays disabled until its action is registered; a registered item
 // passes the permission gate with its module code before the action runs.
 // "Ajuda > Sobre" and "Saída" are registered by the window itself.
-class TfPrincipal final : public QMainWindow
+class TfPrincipal final : public QMainWindow, public MenuActions
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfPrincipal)
@@ -37,7 +39,11 @@ public:
     ~TfPrincipal() override;
 
     // Registers the action of a menu item (ids in MenuAction) and enables it.
-    void setAction(const QString &actionId, std::function<void()> action);
+    void setAction(const QString &actionId, std::function<void()> action) override;
+    // Triggers the item with this id, if it is on the menu.
+    void chooseItem(const QString &actionId) override;
+    // The windows of the menu's items are the main window's children.
+    QWidget *windowParent() override { return this; }
 
     // Replaces the login window (returns false when the login ended the program).
     void setLoginHandler(std::function<bool()> login);
@@ -45,7 +51,7 @@ public:
     void setEndProgramHandler(std::function<void()> endProgram);
 
     // The company window puts its saved values here.
-    void setCompanyHeader(const CompanyHeader &header);
+    void setCompanyHeader(const CompanyHeader &header) override;
     CompanyHeader companyHeader() const;
 
     // Status panels 0..2: company, user, version.

@@ -1,8 +1,7 @@
 #include "finance/ui/FinanceWindows.h"
 
-#include "app/MenuDefinition.h"
 #include "controls/ui/ModalRunner.h"
-#include "app/ui/TfPrincipal.h"
+#include "controls/ui/MenuActions.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "finance/ui/TfManutCCE.h"
 #include "finance/ui/TfManutCaixa.h"
@@ -17,14 +16,14 @@ FinanceWindows::FinanceWindows(AppContext &ctx, QWidget *parent)
 
 FinanceWindows::~FinanceWindows() = default;
 
-void FinanceWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
+void FinanceWindows::plugInto(MenuActions &menu, AppContext &ctx)
 {
     auto made = std::make_shared<std::unique_ptr<FinanceWindows>>();
-    auto windows = [made, main = &principal, context = &ctx]() -> FinanceWindows & {
+    auto windows = [made, main = menu.windowParent(), context = &ctx]() -> FinanceWindows & {
         if (!*made)
             *made = std::make_unique<FinanceWindows>(*context, main);
         return **made;
     };
-    principal.setAction(MenuAction::ManutCCE, [windows] { Modal::run(windows().manutCCE()); });
-    principal.setAction(MenuAction::ManutCaixa, [windows] { Modal::run(windows().manutCaixa()); });
+    menu.setAction(MenuAction::ManutCCE, [windows] { Modal::run(windows().manutCCE()); });
+    menu.setAction(MenuAction::ManutCaixa, [windows] { Modal::run(windows().manutCaixa()); });
 }

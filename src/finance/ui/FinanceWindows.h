@@ -3,12 +3,12 @@
 #include <memory>
 
 struct AppContext;
+class MenuActions;
 class QWidget;
 class TfBuscaEnt;
 class TfDados_Caixa;
 class TfManutCaixa;
 class TfManutCCE;
-class TfPrincipal;
 
 // The commission and cash-flow windows, made the first time one of their menu
 // items is chosen and reused for the run.
@@ -21,7 +21,7 @@ public:
     FinanceWindows &operator=(const FinanceWindows &) = delete;
 
     // Enables "Comissão Entregadores" ("4") and "Fluxo de Caixa" ("5").
-    static void plugInto(TfPrincipal &principal, AppContext &ctx);
+    static void plugInto(MenuActions &menu, AppContext &ctx);
 
     TfManutCCE &manutCCE() { return *m_manutCCE; }
     TfManutCaixa &manutCaixa() { return *m_manutCaixa; }

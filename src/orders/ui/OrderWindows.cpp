@@ -1,8 +1,7 @@
 #include "orders/ui/OrderWindows.h"
 
-#include "app/MenuDefinition.h"
 #include "controls/ui/ModalRunner.h"
-#include "app/ui/TfPrincipal.h"
+#include "controls/ui/MenuActions.h"
 #include "orders/OrderMode.h"
 #include "orders/ui/TfDadosEntrega.h"
 #include "orders/ui/TfDadosPed.h"
@@ -24,15 +23,15 @@ OrderWindows::OrderWindows(AppContext &ctx, QWidget *parent)
 
 OrderWindows::~OrderWindows() = default;
 
-void OrderWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
+void OrderWindows::plugInto(MenuActions &menu, AppContext &ctx)
 {
     auto made = std::make_shared<std::unique_ptr<OrderWindows>>();
-    auto windows = [made, main = &principal, context = &ctx]() -> OrderWindows & {
+    auto windows = [made, main = menu.windowParent(), context = &ctx]() -> OrderWindows & {
         if (!*made)
             *made = std::make_unique<OrderWindows>(*context, main);
         return **made;
     };
-    principal.setAction(MenuAction::ManutPed, [windows] { windows().openOrders(); });
+    menu.setAction(MenuAction::ManutPed, [windows] { windows().openOrders(); });
 }
 
 void OrderWindows::openOrders() { Modal::run(*m_manutPed); }

@@ -3,11 +3,11 @@
 #include <memory>
 
 struct AppContext;
+class MenuActions;
 struct OrderWindowHooks;
 class QWidget;
 class TfDadosPed;
 class TfManutPed;
-class TfPrincipal;
 
 // The order windows, created once and reused for the run. The main menu opens
 // order management ("3.1"), which opens order entry and, for the departure and
@@ -21,7 +21,7 @@ public:
     OrderWindows &operator=(const OrderWindows &) = delete;
 
     // Enables "Delivery > Pedidos"; the windows are made the first time it is chosen.
-    static void plugInto(TfPrincipal &principal, AppContext &ctx);
+    static void plugInto(MenuActions &menu, AppContext &ctx);
 
     void openOrders();
     TfManutPed &orders() { return *m_manutPed; }

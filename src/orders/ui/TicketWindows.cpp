@@ -1,9 +1,8 @@
 #include "orders/ui/TicketWindows.h"
 
 #include "context/AppContext.h"
-#include "app/MenuDefinition.h"
 #include "controls/ui/ModalRunner.h"
-#include "app/ui/TfPrincipal.h"
+#include "controls/ui/MenuActions.h"
 #include "orders/TicketPrinting.h"
 #include "orders/ui/TfConfigImpPed.h"
 #include "reports/ui/ReportOutput.h"
@@ -12,10 +11,10 @@
 
 namespace TicketWindows {
 
-void plugInto(TfPrincipal &principal, AppContext &ctx)
+void plugInto(MenuActions &menu, AppContext &ctx)
 {
     auto made = std::make_shared<std::unique_ptr<TfConfigImpPed>>();
-    principal.setAction(MenuAction::ConfigImpPed, [made, main = &principal, context = &ctx] {
+    menu.setAction(MenuAction::ConfigImpPed, [made, main = menu.windowParent(), context = &ctx] {
         if (!*made)
             *made = std::make_unique<TfConfigImpPed>(*context, main);
         Modal::run(**made);

@@ -1,9 +1,8 @@
 #include "registers/ui/RegisterWindows.h"
 
-#include "app/MenuDefinition.h"
 #include "controls/ui/ModalRunner.h"
 #include "forms/ui/RecordDataWindow.h"
-#include "app/ui/TfPrincipal.h"
+#include "controls/ui/MenuActions.h"
 #include "registers/CustomerRegister.h"
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/ProductRegister.h"
@@ -66,15 +65,16 @@ RegisterWindows::RegisterWindows(AppContext &ctx, QWidget *mainWindow)
 // The windows are children of the main window, which deletes them.
 RegisterWindows::~RegisterWindows() = default;
 
-RegisterWindows &RegisterWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
+RegisterWindows &RegisterWindows::plugInto(MenuActions &menu, AppContext &ctx)
 {
-    RegisterWindows *registry = of(&principal);
+    RegisterWindows *registry = of(menu.windowParent());
     if (!registry)
-        registry = new RegisterWindows(ctx, &principal);
+        registry = new RegisterWindows(ctx, menu.windowParent());
+    registry->m_menu = &menu;
     for (const DescribedRegister &r : describedRegisters())
-        principal.setAction(r.menuAction,
-                            [registry, action = r.menuAction] { Modal::run(registry->describedList(action)); });
-    principal.setAction(MenuAction::Empresa, [registry] { registry->openCompany(); });
+        menu.setAction(r.menuAction,
+                       [registry, action = r.menuAction] { Modal::run(registry->describedList(action)); });
+    menu.setAction(MenuAction::Empresa, [registry] { registry->openCompany(); });
     return *registry;
 }
 
@@ -130,8 +130,9 @@ TfEmpresa &RegisterWindows::company()
     if (!m_empresa) {
         m_empresa = new TfEmpresa(m_ctx, m_main);
         // The header of the main window follows a save at once.
-        if (auto *principal = qobject_cast<TfPrincipal *>(m_main))
-            connect(m_empresa, &TfEmpresa::companySaved, principal, &TfPrincipal::setCompanyHeader);
+        if (m_menu)
+            connect(m_empresa, &TfEmpresa::companySaved, this,
+                    [menu = m_menu](const CompanyHeader &header) { menu->setCompanyHeader(header); });
     }
     return *m_empresa;
 }

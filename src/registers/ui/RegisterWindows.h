@@ -9,13 +9,13 @@
 #include <QString>
 
 struct AppContext;
+class MenuActions;
 class QWidget;
 class RecordDataWindow;
 class RegisterListWindow;
 class TfDadosCli;
 class TfDadosPro;
 class TfEmpresa;
-class TfPrincipal;
 
 // Owns the register windows of the run: each is made the first time it is
 // needed, lives with the main window and is reused afterwards. The main menu
@@ -33,7 +33,7 @@ public:
 
     // Makes the registry of the main window and enables the register items of
     // its menu. Calling it again gives the same registry.
-    static RegisterWindows &plugInto(TfPrincipal &principal, AppContext &ctx);
+    static RegisterWindows &plugInto(MenuActions &menu, AppContext &ctx);
     // The registry plugged into a main window; nullptr before plugInto.
     static RegisterWindows *of(QWidget *mainWindow);
 
@@ -61,6 +61,8 @@ public:
 private:
     AppContext &m_ctx;
     QWidget *m_main;
+    // The menu it is plugged into, whose company header follows a save.
+    MenuActions *m_menu = nullptr;
     struct Described {
         QPointer<RecordDataWindow> data;
         QPointer<RegisterListWindow> list;

@@ -2,7 +2,7 @@
 
 #include "context/AppContext.h"
 #include "controls/ui/ModalRunner.h"
-#include "app/ui/TfPrincipal.h"
+#include "controls/ui/MenuActions.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "orders/ui/TfBuscaEnt.h"
 #include "orders/ui/TfBusca_Produtos.h"
@@ -30,29 +30,29 @@ ReportWindows::~ReportWindows() = default;
 
 namespace {
 
-void plug(TfPrincipal &principal, const std::function<ReportWindows &()> &windows)
+void plug(MenuActions &menu, const std::function<ReportWindows &()> &windows)
 {
     for (const Report::CatalogueEntry &entry : Report::catalogue()) {
         const Report::CatalogueEntry *e = &entry; // the table lives for the whole run
-        principal.setAction(entry.key, [windows, e] { windows().open(*e); });
+        menu.setAction(entry.key, [windows, e] { windows().open(*e); });
     }
 }
 
 } // namespace
 
-void ReportWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
+void ReportWindows::plugInto(MenuActions &menu, AppContext &ctx)
 {
     auto made = std::make_shared<std::unique_ptr<ReportWindows>>();
-    plug(principal, [made, main = &principal, context = &ctx]() -> ReportWindows & {
+    plug(menu, [made, main = menu.windowParent(), context = &ctx]() -> ReportWindows & {
         if (!*made)
             *made = std::make_unique<ReportWindows>(*context, main);
         return **made;
     });
 }
 
-void ReportWindows::plugInto(TfPrincipal &principal)
+void ReportWindows::plugInto(MenuActions &menu)
 {
-    plug(principal, [this]() -> ReportWindows & { return *this; });
+    plug(menu, [this]() -> ReportWindows & { return *this; });
 }
 
 ReportDialog *ReportWindows::dialogFor(const Report::CatalogueEntry &entry)

@@ -3,6 +3,7 @@
 #include <memory>
 
 struct AppContext;
+class MenuActions;
 class QWidget;
 class ReportDialog;
 class TfBuscaCli;
@@ -12,7 +13,6 @@ class TfDatas;
 class TfDatasCli;
 class TfDatasEnt;
 class TfDatas_Produto;
-class TfPrincipal;
 class TfTela_Impressora;
 
 namespace Report {
@@ -31,9 +31,9 @@ public:
 
     // Enables every item under "Relatórios"; the windows are made the first
     // time one is chosen. The submenu titles keep their permission gates.
-    static void plugInto(TfPrincipal &principal, AppContext &ctx);
+    static void plugInto(MenuActions &menu, AppContext &ctx);
     // The same with these windows.
-    void plugInto(TfPrincipal &principal);
+    void plugInto(MenuActions &menu);
 
     // What a menu item does: its dialog with its report key, or, for a
     // product list, the report read and the chooser straight away.

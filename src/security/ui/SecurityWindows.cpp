@@ -1,8 +1,7 @@
 #include "security/ui/SecurityWindows.h"
 
-#include "app/MenuDefinition.h"
 #include "controls/ui/ModalRunner.h"
-#include "app/ui/TfPrincipal.h"
+#include "controls/ui/MenuActions.h"
 #include "security/ui/SwitchWindow.h"
 #include "security/ui/TfConsulta_Log.h"
 #include "security/ui/TfDaRetiraPermissoes.h"
@@ -21,18 +20,18 @@ SecurityWindows::SecurityWindows(AppContext &ctx, QWidget *parent)
 
 SecurityWindows::~SecurityWindows() = default;
 
-void SecurityWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
+void SecurityWindows::plugInto(MenuActions &menu, AppContext &ctx)
 {
     auto made = std::make_shared<std::unique_ptr<SecurityWindows>>();
-    auto windows = [made, main = &principal, context = &ctx]() -> SecurityWindows & {
+    auto windows = [made, main = menu.windowParent(), context = &ctx]() -> SecurityWindows & {
         if (!*made)
             *made = std::make_unique<SecurityWindows>(*context, main);
         return **made;
     };
-    principal.setAction(MenuAction::ManutUsuarios, [windows] { Modal::run(windows().manutUsuarios()); });
-    principal.setAction(MenuAction::ConfigLogin, [windows] { Modal::run(windows().configLogin()); });
-    principal.setAction(MenuAction::ConfigLog, [windows] { Modal::run(windows().configLog()); });
-    principal.setAction(MenuAction::PermissaoUsuarios, [windows] { Modal::run(windows().permissaoUsuarios()); });
-    principal.setAction(MenuAction::ConsultaLog, [windows] { Modal::run(windows().consultaLog()); });
-    principal.setAction(MenuAction::DaRetiraPermissoes, [windows] { Modal::run(windows().daRetiraPermissoes()); });
+    menu.setAction(MenuAction::ManutUsuarios, [windows] { Modal::run(windows().manutUsuarios()); });
+    menu.setAction(MenuAction::ConfigLogin, [windows] { Modal::run(windows().configLogin()); });
+    menu.setAction(MenuAction::ConfigLog, [windows] { Modal::run(windows().configLog()); });
+    menu.setAction(MenuAction::PermissaoUsuarios, [windows] { Modal::run(windows().permissaoUsuarios()); });
+    menu.setAction(MenuAction::ConsultaLog, [windows] { Modal::run(windows().consultaLog()); });
+    menu.setAction(MenuAction::DaRetiraPermissoes, [windows] { Modal::run(windows().daRetiraPermissoes()); });
 }

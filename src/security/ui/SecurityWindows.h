@@ -4,6 +4,7 @@
 #include <memory>
 
 struct AppContext;
+class MenuActions;
 class TfConfig_Log;
 class TfConfig_Login;
 class TfConsulta_Log;
@@ -11,7 +12,6 @@ class TfDados_Usuarios;
 class TfManut_Usuarios;
 class TfDaRetiraPermissoes;
 class TfPermissao_Usuarios;
-class TfPrincipal;
 
 // The windows under Utilitários > Usuários, created once and reused for the
 // run; the submenu's own gate ("7.3") stands before all of them.
@@ -25,7 +25,7 @@ public:
 
     // Enables the items of Utilitários > Usuários; the windows are made the
     // first time one of them is chosen and live with the main window.
-    static void plugInto(TfPrincipal &principal, AppContext &ctx);
+    static void plugInto(MenuActions &menu, AppContext &ctx);
 
     TfManut_Usuarios &manutUsuarios() { return *m_manutUsuarios; }
     TfDados_Usuarios &dadosUsuarios() { return *m_dadosUsuarios; }

@@ -1,8 +1,7 @@
 #include "stock/ui/StockWindows.h"
 
-#include "app/MenuDefinition.h"
 #include "controls/ui/ModalRunner.h"
-#include "app/ui/TfPrincipal.h"
+#include "controls/ui/MenuActions.h"
 #include "orders/ui/TfBusca_Produtos.h"
 #include "stock/ui/TfEntrada_Estq.h"
 #include "stock/ui/TfManutMovEstq.h"
@@ -17,15 +16,15 @@ StockWindows::StockWindows(AppContext &ctx, QWidget *parent)
 
 StockWindows::~StockWindows() = default;
 
-void StockWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
+void StockWindows::plugInto(MenuActions &menu, AppContext &ctx)
 {
     auto made = std::make_shared<std::unique_ptr<StockWindows>>();
-    auto windows = [made, main = &principal, context = &ctx]() -> StockWindows & {
+    auto windows = [made, main = menu.windowParent(), context = &ctx]() -> StockWindows & {
         if (!*made)
             *made = std::make_unique<StockWindows>(*context, main);
         return **made;
     };
-    principal.setAction(MenuAction::EntradaEstq, [windows] { Modal::run(windows().entrada()); });
-    principal.setAction(MenuAction::SaidaEstq, [windows] { Modal::run(windows().saida()); });
-    principal.setAction(MenuAction::ManutMovEstq, [windows] { Modal::run(windows().manutMovEstq()); });
+    menu.setAction(MenuAction::EntradaEstq, [windows] { Modal::run(windows().entrada()); });
+    menu.setAction(MenuAction::SaidaEstq, [windows] { Modal::run(windows().saida()); });
+    menu.setAction(MenuAction::ManutMovEstq, [windows] { Modal::run(windows().manutMovEstq()); });
 }

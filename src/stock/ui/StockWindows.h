@@ -3,11 +3,11 @@
 #include <memory>
 
 struct AppContext;
+class MenuActions;
 class QWidget;
 class TfBusca_Produtos;
 class TfEntrada_Estq;
 class TfManutMovEstq;
-class TfPrincipal;
 class TfSaida_Estq;
 
 // The stock entry, exit and movement maintenance windows, made the first time
@@ -23,7 +23,7 @@ public:
 
     // Enables "Movimentação de Estoque > Entrada" / "Saída" and
     // "Utilitários > Manutenção de Movimentação de Estoque".
-    static void plugInto(TfPrincipal &principal, AppContext &ctx);
+    static void plugInto(MenuActions &menu, AppContext &ctx);
 
     TfEntrada_Estq &entrada() { return *m_entrada; }
     TfSaida_Estq &saida() { return *m_saida; }

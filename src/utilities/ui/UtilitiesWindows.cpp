@@ -1,14 +1,12 @@
 #include "utilities/ui/UtilitiesWindows.h"
 
-#include "app/MenuDefinition.h"
 #include "controls/ui/ModalRunner.h"
-#include "app/ui/TfPrincipal.h"
+#include "controls/ui/MenuActions.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"
 #include "utilities/ui/TfBackup.h"
 #include "utilities/ui/TfRestaura_Backup.h"
 
-#include <QAction>
 #include <QDir>
 
 UtilitiesWindows::UtilitiesWindows(AppContext &ctx, QString workDir, QWidget *parent)
@@ -20,21 +18,18 @@ UtilitiesWindows::UtilitiesWindows(AppContext &ctx, QString workDir, QWidget *pa
 
 UtilitiesWindows::~UtilitiesWindows() = default;
 
-void UtilitiesWindows::plugInto(TfPrincipal &principal, AppContext &ctx)
+void UtilitiesWindows::plugInto(MenuActions &menu, AppContext &ctx)
 {
     auto made = std::make_shared<std::unique_ptr<UtilitiesWindows>>();
-    auto windows = [made, main = &principal, context = &ctx]() -> UtilitiesWindows & {
+    auto windows = [made, main = menu.windowParent(), context = &ctx]() -> UtilitiesWindows & {
         if (!*made)
             *made = std::make_unique<UtilitiesWindows>(*context, QDir::currentPath(), main);
         return **made;
     };
-    principal.setAction(MenuAction::Backup, [windows] { windows().openBackup(); });
-    principal.setAction(MenuAction::RestauraBackup, [windows, main = &principal] {
-        if (!windows().openRestore())
-            return;
-        if (const MenuEntry *saida = MenuDefinition::findAction(MenuAction::Saida))
-            if (QAction *end = main->menuAction(saida->path))
-                end->trigger();
+    menu.setAction(MenuAction::Backup, [windows] { windows().openBackup(); });
+    menu.setAction(MenuAction::RestauraBackup, [windows, menu = &menu] {
+        if (windows().openRestore())
+            menu->chooseItem(MenuAction::Saida);
     });
 }
 

@@ -6,10 +6,10 @@
 
 struct AppContext;
 class BackupLogic;
+class MenuActions;
 class QWidget;
 class RestoreLogic;
 class TfBackup;
-class TfPrincipal;
 class TfRestaura_Backup;
 
 // The backup and restore windows, created once and reused for the run.
@@ -24,7 +24,7 @@ public:
     // Enables "Utilitários > Backup" and "Utilitários > Restaura Backup"; the
     // windows are made the first time either item is chosen. A successful
     // restore ends the program through the main menu's "Saída".
-    static void plugInto(TfPrincipal &principal, AppContext &ctx);
+    static void plugInto(MenuActions &menu, AppContext &ctx);
 
     void openBackup();
     // True when the backup was restored: the program must end now, without
