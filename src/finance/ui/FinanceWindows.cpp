@@ -1,7 +1,7 @@
 #include "finance/ui/FinanceWindows.h"
 
-#include "controls/ui/ModalRunner.h"
 #include "controls/ui/MenuActions.h"
+#include "controls/ui/ModalRunner.h"
 #include "finance/ui/TfDados_Caixa.h"
 #include "finance/ui/TfManutCCE.h"
 #include "finance/ui/TfManutCaixa.h"

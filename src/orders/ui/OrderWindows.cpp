@@ -1,7 +1,7 @@
 #include "orders/ui/OrderWindows.h"
 
-#include "controls/ui/ModalRunner.h"
 #include "controls/ui/MenuActions.h"
+#include "controls/ui/ModalRunner.h"
 #include "orders/OrderMode.h"
 #include "orders/ui/TfDadosEntrega.h"
 #include "orders/ui/TfDadosPed.h"

@@ -1,8 +1,8 @@
 #include "orders/ui/TicketWindows.h"
 
 #include "context/AppContext.h"
-#include "controls/ui/ModalRunner.h"
 #include "controls/ui/MenuActions.h"
+#include "controls/ui/ModalRunner.h"
 #include "orders/TicketPrinting.h"
 #include "orders/ui/TfConfigImpPed.h"
 #include "reports/ui/ReportOutput.h"

@@ -1,8 +1,8 @@
 #include "registers/ui/RegisterWindows.h"
 
+#include "controls/ui/MenuActions.h"
 #include "controls/ui/ModalRunner.h"
 #include "forms/ui/RecordDataWindow.h"
-#include "controls/ui/MenuActions.h"
 #include "registers/CustomerRegister.h"
 #include "registers/DeliveryPersonRegister.h"
 #include "registers/ProductRegister.h"

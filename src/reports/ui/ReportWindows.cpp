@@ -1,8 +1,8 @@
 #include "reports/ui/ReportWindows.h"
 
 #include "context/AppContext.h"
-#include "controls/ui/ModalRunner.h"
 #include "controls/ui/MenuActions.h"
+#include "controls/ui/ModalRunner.h"
 #include "orders/ui/TfBuscaCli.h"
 #include "orders/ui/TfBuscaEnt.h"
 #include "orders/ui/TfBusca_Produtos.h"

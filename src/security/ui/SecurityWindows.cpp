@@ -1,7 +1,7 @@
 #include "security/ui/SecurityWindows.h"
 
-#include "controls/ui/ModalRunner.h"
 #include "controls/ui/MenuActions.h"
+#include "controls/ui/ModalRunner.h"
 #include "security/ui/SwitchWindow.h"
 #include "security/ui/TfConsulta_Log.h"
 #include "security/ui/TfDaRetiraPermissoes.h"

@@ -1,7 +1,7 @@
 #include "stock/ui/StockWindows.h"
 
-#include "controls/ui/ModalRunner.h"
 #include "controls/ui/MenuActions.h"
+#include "controls/ui/ModalRunner.h"
 #include "orders/ui/TfBusca_Produtos.h"
 #include "stock/ui/TfEntrada_Estq.h"
 #include "stock/ui/TfManutMovEstq.h"

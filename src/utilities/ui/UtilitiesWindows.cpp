@@ -1,7 +1,7 @@
 #include "utilities/ui/UtilitiesWindows.h"
 
-#include "controls/ui/ModalRunner.h"
 #include "controls/ui/MenuActions.h"
+#include "controls/ui/ModalRunner.h"
 #include "utilities/BackupLogic.h"
 #include "utilities/RestoreLogic.h"
 #include "utilities/ui/TfBackup.h"
