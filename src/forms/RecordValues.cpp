@@ -52,20 +52,23 @@ QString RecordValues::shown(const FieldDescription &field) const
     // A number that could not be read shows what was typed.
     if (field.isNumber() && std::holds_alternative<QString>(v.storage()))
         return v.toString();
-    switch (field.kind) {
-    case Kind::Money:
-        return BrFormat::money(v.toDecimal(), field.scale);
-    case Kind::Percentage:
-        return BrFormat::percent(v.toDecimal(), field.scale);
-    case Kind::Quantity:
-    case Kind::Whole:
-        return BrFormat::number(v.toDecimal(), field.scale);
-    case Kind::Date:
+    if (field.isNumber())
+        return shownFigure(field, v.toDecimal());
+    if (field.kind == Kind::Date)
         return BrFormat::date(v.toDate());
-    default:
-        break;
-    }
     return v.toString();
+}
+
+QString RecordValues::shownFigure(const FieldDescription &field, const Decimal &figure)
+{
+    switch (field.kind) {
+    case FieldDescription::Kind::Money:
+        return BrFormat::money(figure, field.scale);
+    case FieldDescription::Kind::Percentage:
+        return BrFormat::percent(figure, field.scale);
+    default:
+        return BrFormat::number(figure, field.scale);
+    }
 }
 
 void RecordValues::setTyped(const FieldDescription &field, const QString &typed)

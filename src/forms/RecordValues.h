@@ -27,6 +27,8 @@ public:
     // A field as the window shows it: money "R$ 1.234,56", percentage
     // "12,50%", numbers "1.234,500", dates "dd/MM/yyyy", yes/no "S"/"N".
     QString shown(const FieldDescription &field) const;
+    // A figure as a number field shows it.
+    static QString shownFigure(const FieldDescription &field, const Decimal &figure);
     // What a person typed into a field: numbers are read here (an unreadable
     // text is kept as typed and fails the save), the rest is taken as it is.
     void setTyped(const FieldDescription &field, const QString &typed);

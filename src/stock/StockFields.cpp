@@ -3,7 +3,6 @@
 #include "db/ResultSet.h"
 #include "stock/StockMessages.h"
 #include "stock/StockSaving.h"
-#include "values/BrFormat.h"
 
 #include <QStringList>
 
@@ -15,27 +14,13 @@ bool isProductColumn(const QString &column) { return column.startsWith(QStringLi
 
 } // namespace
 
-QString shown(const FieldDescription &field, const Decimal &value)
-{
-    using Kind = FieldDescription::Kind;
-    switch (field.kind) {
-    case Kind::Money:
-        return BrFormat::money(value, field.scale);
-    case Kind::Percentage:
-        return BrFormat::percent(value, field.scale);
-    default:
-        break;
-    }
-    return BrFormat::number(value, field.scale);
-}
-
 void clear(const std::vector<StockField> &fields, const QDate &today)
 {
     for (const StockField &f : fields) {
         if (f.date)
             *f.date = today;
         else if (f.description.isNumber())
-            *f.text = shown(f.description, Decimal(0, f.description.scale));
+            *f.text = RecordValues::shownFigure(f.description, Decimal(0, f.description.scale));
         else
             f.text->clear();
     }
@@ -47,7 +32,7 @@ void load(const std::vector<StockField> &fields, const Row &product)
         if (!f.text || !isProductColumn(f.description.column))
             continue;
         const SqlValue &v = product.value(f.description.column);
-        *f.text = f.description.isNumber() ? shown(f.description, v.toDecimal()) : v.toString();
+        *f.text = f.description.isNumber() ? RecordValues::shownFigure(f.description, v.toDecimal()) : v.toString();
     }
 }
 

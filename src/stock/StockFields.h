@@ -25,8 +25,6 @@ namespace StockFields {
 // The column of the quantity moved (the focus goes there after some refusals).
 inline const QString kQuantity = QStringLiteral("MOV_QUANT");
 
-// A figure as its field shows it: "1.234,500", "R$ 1.234,56", "12,50%", "1.234".
-QString shown(const FieldDescription &field, const Decimal &value);
 // Every field at its default: blank text, zero as the field shows it, the date `today`.
 void clear(const std::vector<StockField> &fields, const QDate &today);
 // The product's fields from its row.
